@@ -45,24 +45,13 @@ Skill::Skill(BuffFactory& buffFactory, SkillBuffPower buffPower, Environment& en
       environment(environment),
       monsterSpawner(monsterSpawner),
       config(std::move(config)),
-      frameHandlers(frameHandlers),
-      projectiles(platform::memory::TakeSpareList<std::shared_ptr<Projectile>>()),
-      projectilesByPart(platform::memory::TakeSpareList<std::unique_ptr<ProjectilePart>>()),
-      eventTriggers(platform::memory::TakeSpareList<std::unique_ptr<EventTrigger>>()) {
+      frameHandlers(frameHandlers) {
     core::NotNullReference::Check(this->config, "config");
     duration = this->config->Duration();
     channelingDuration = this->config->ChannelingDuration();
 }
 
-Skill::~Skill() {
-    GiveBackPlayedSfxPaths();
-    // A released cast left its timeline, triggers and projectiles empty:
-    // their room serves the next skill's. A list that still holds some ends
-    // with the other members, as it always did.
-    if (eventTriggers.empty()) platform::memory::GiveBackList(eventTriggers);
-    if (projectilesByPart.empty()) platform::memory::GiveBackList(projectilesByPart);
-    if (projectiles.empty()) platform::memory::GiveBackList(projectiles);
-}
+Skill::~Skill() { GiveBackPlayedSfxPaths(); }
 
 void Skill::GiveBackPlayedSfxPaths() {
     for (std::string& path : pathsOfPlayedSfxs) platform::memory::GiveBackText(path);

@@ -170,7 +170,7 @@ public:
     // Queues the projectile for this update's clean-up, then tells
     // OnProjectileFinishEvent. Called by the projectile when it ends.
     void OnProjectileFinish(Projectile& projectile);
-    const std::vector<std::shared_ptr<Projectile>>& Projectiles() const { return projectiles; }
+    std::span<const std::shared_ptr<Projectile>> Projectiles() const { return projectiles; }
     // None for a part id without a part.
     ProjectilePart* FindPart(int32_t partId) const;
 
@@ -233,13 +233,13 @@ private:
     std::shared_ptr<const Config> config;
     const EventFrameHandlers& frameHandlers;
     // Shared: weak observers (a blood bond's caster projectile) must see a projectile end, and a hit report may end the skill's hold mid-update.
-    std::vector<std::shared_ptr<Projectile>> projectiles;
+    platform::memory::ObjectList<std::shared_ptr<Projectile>> projectiles;
     platform::memory::ObjectList<std::unique_ptr<EventFrame>> pendingEventFrames;
     platform::memory::ObjectList<std::unique_ptr<EventFrame>> processedEventFrames;
     // Held until this update's clean-up, even if the skill let go meanwhile;
     // in blocks of ended lists, as every new fighter's skill needs one.
     platform::memory::ObjectList<std::shared_ptr<Projectile>> finishedProjectiles;
-    std::vector<std::unique_ptr<ProjectilePart>> projectilesByPart;
+    platform::memory::ObjectList<std::unique_ptr<ProjectilePart>> projectilesByPart;
     float elapsed = 0.0f;
     float duration;
     float channelingDuration;
@@ -251,7 +251,7 @@ private:
     bool runnersEnded = false;
     // Whether AddRunner ever ran: until then every runner list is empty.
     bool hasRunners = false;
-    std::vector<std::unique_ptr<EventTrigger>> eventTriggers;
+    platform::memory::ObjectList<std::unique_ptr<EventTrigger>> eventTriggers;
     // Texts from the thread's spares, handed back when the cast ends, in a
     // list of size-class blocks: a cast plays a sound or two, and casts come
     // by the hundred.

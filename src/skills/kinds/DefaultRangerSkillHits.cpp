@@ -17,7 +17,7 @@
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityWorld.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/memory/ThreadSpares.h"
+#include "platform/memory/ObjectList.h"
 #include "skills/assembly/SkillData.h"
 #include "skills/engine/Character.h"
 #include "skills/engine/Collision.h"
@@ -192,17 +192,14 @@ float DefaultRangerSkill::DamageMultiplierForEachTypeOfProjectile(const Projecti
 
 void DefaultRangerSkill::DestroyProjectiles() {
     // A destroyed projectile may leave the skill's list: the walk goes over
-    // a copy, in the room of an earlier one; the copies end first to last
-    // as the copy's own end would.
-    const std::vector<std::shared_ptr<Projectile>>& live = Projectiles();
+    // a copy, in size-class blocks; the copies end first to last as the
+    // copy's own end would.
+    const std::span<const std::shared_ptr<Projectile>> live = Projectiles();
     if (live.empty()) return;
-    std::vector<std::shared_ptr<Projectile>> held = platform::memory::TakeSpareList<std::shared_ptr<Projectile>>();
-    platform::memory::MakeRoom(held, live.size());
-    held.assign(live.begin(), live.end());
+    const platform::memory::ObjectList<std::shared_ptr<Projectile>> held(live.begin(), live.end());
     for (const std::shared_ptr<Projectile>& projectile : held) {
         if (projectile != nullptr) projectile->Destroy();
     }
-    platform::memory::GiveBackList(held);
 }
 
 void DefaultRangerSkill::OnFinish(skills::Character&) {

@@ -167,7 +167,8 @@ TEST_F(DefaultRangerSkillHitsTest, FinishingOrInterruptingTheSkillDestroysItsSho
         RangerDamageFields ranger = Shot();
         Cast(Fields(ProjectileType::Ranger, 2), ranger);
         Step();
-        const std::vector<std::shared_ptr<Projectile>> shots = skill->Projectiles();
+        const auto live = skill->Projectiles();
+        const std::vector<std::shared_ptr<Projectile>> shots(live.begin(), live.end());
         ASSERT_EQ(shots.size(), 2u);
         if (interrupt) {
             skill->Interrupt();
