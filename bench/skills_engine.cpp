@@ -237,7 +237,7 @@ void BM_FightersRunningSkills(benchmark::State& state) {
                                                       Vector3{static_cast<float>(i), 0.0f, 0.0f});
         fighter->AddSkillCastingRequirement("1_1_1001", std::make_shared<SkillCastingRequirement>(
                                                             std::make_shared<TimeCooldown>(30.0f),
-                                                            std::vector<std::unique_ptr<Condition>>{}));
+                                                            SkillCastingRequirement::Conditions{}));
         world.Place(*fighter);
         fighters.push_back(std::move(fighter));
     }

@@ -192,7 +192,7 @@ std::unique_ptr<HeroStateMachine> BaseMonsterTemplate::GetHeroStateMachine(
     character->ReserveSkillCastingRequirements(skillIds.size());
     for (const std::string& skillId : skillIds) {
         auto cooldown = platform::memory::MakeRecycled<skills::TimeCooldown>(skillTables.ShowSkillCooldown(skillId));
-        auto conditions = platform::memory::TakeSpareList<std::unique_ptr<skills::Condition>>();
+        skills::SkillCastingRequirement::Conditions conditions;
         conditions.push_back(std::make_unique<skills::MainCharacterIsAliveCondition>(
             battle ? std::function<bool()>([battle] { return battle->IsMainCharacterAlive(); }) : std::function<bool()>()));
         auto requirement = platform::memory::MakeRecycled<skills::SkillCastingRequirement>(cooldown, std::move(conditions));

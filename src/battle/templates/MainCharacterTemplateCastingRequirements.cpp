@@ -28,7 +28,7 @@ namespace battle {
 
 namespace {
 
-using Conditions = std::vector<std::unique_ptr<skills::Condition>>;
+using Conditions = skills::SkillCastingRequirement::Conditions;
 
 constexpr int32_t kLeastChargesOfChargeCooldown = 2;
 

@@ -132,7 +132,7 @@ BenchCharacter::BenchCharacter(const std::vector<std::string>& castableSkillIds,
     for (const std::string& id : castableSkillIds)
         AddSkillCastingRequirement(id, std::make_shared<skills::SkillCastingRequirement>(
                                            std::make_shared<skills::TimeCooldown>(cooldownSeconds),
-                                           std::vector<std::unique_ptr<skills::Condition>>{}));
+                                           skills::SkillCastingRequirement::Conditions{}));
 }
 
 BenchCharacter::~BenchCharacter() = default;

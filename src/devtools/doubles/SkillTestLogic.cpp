@@ -64,7 +64,7 @@ void SkillTestLogic::Start() {
     // The empty id is the one the input asks for.
     character->AddSkillCastingRequirement(
         "", std::make_shared<skills::SkillCastingRequirement>(std::make_shared<skills::TimeCooldown>(kCooldownSeconds),
-                                                              std::vector<std::unique_ptr<skills::Condition>>{}));
+                                                              skills::SkillCastingRequirement::Conditions{}));
     movement = std::make_unique<preview::TestMovement>();
     hero = std::make_unique<preview::TestHero>();
     monsterStateMachine = battle::HeroStateMachine::Make<battle::MonsterStateMachine>(

@@ -357,7 +357,7 @@ void SkillPreview::OnEffectPool() {
     for (const std::string& skillId : f.activeSkills) {
         f.character->AddSkillCastingRequirement(
             skillId, std::make_shared<skills::SkillCastingRequirement>(
-                         std::make_shared<skills::TimeCooldown>(0.0f), std::vector<std::unique_ptr<skills::Condition>>{}));
+                         std::make_shared<skills::TimeCooldown>(0.0f), skills::SkillCastingRequirement::Conditions{}));
     }
     f.entityStateMachine = battle::HeroStateMachine::Make<battle::MonsterStateMachine>(
         *f.userInput, *f.animation, f.testMovement, *f.event_, f.testHero, *f.character);

@@ -126,7 +126,7 @@ std::shared_ptr<SkillCastingRequirement> Character::GetSkillCastingRequirement(c
         if (entry.skillId == skillId) return entry.requirement;
     }
     return std::make_shared<SkillCastingRequirement>(std::make_shared<TimeCooldown>(0.0f),
-                                                     std::vector<std::unique_ptr<Condition>>{});
+                                                     SkillCastingRequirement::Conditions{});
 }
 
 namespace {

@@ -33,8 +33,8 @@ public:
     int* asked;
 };
 
-std::vector<std::unique_ptr<Condition>> Conditions(const std::vector<bool>& meets) {
-    std::vector<std::unique_ptr<Condition>> conditions;
+SkillCastingRequirement::Conditions Conditions(const std::vector<bool>& meets) {
+    SkillCastingRequirement::Conditions conditions;
     int i = 0;
     for (bool meet : meets) conditions.push_back(std::make_unique<SwitchCondition>(meet, "reason " + std::to_string(i++)));
     return conditions;
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SkillCastingRequirementTest, AFailingConditionEndsTheTest) {
     int laterAsked = 0;
-    std::vector<std::unique_ptr<Condition>> conditions;
+    SkillCastingRequirement::Conditions conditions;
     conditions.push_back(std::make_unique<SwitchCondition>(false, "first"));
     conditions.push_back(std::make_unique<SwitchCondition>(true, "second", &laterAsked));
     SkillCastingRequirement requirement(std::make_shared<TimeCooldown>(0.0f), std::move(conditions));
@@ -92,7 +92,7 @@ TEST(SkillCastingRequirementTest, AZeroLengthTimerIsCastableRightAfterItsStart) 
 TEST(SkillCastingRequirementTest, ConstructionNeedsACooldownAndRealConditions) {
     EXPECT_EQ(ThrownBy([] { SkillCastingRequirement(nullptr, {}); }),
               (Thrown{"NullReferenceError", "Cooldown param is null"}));
-    std::vector<std::unique_ptr<Condition>> withHole;
+    SkillCastingRequirement::Conditions withHole;
     withHole.push_back(nullptr);
     EXPECT_EQ(ThrownBy([&] { SkillCastingRequirement(std::make_shared<TimeCooldown>(1.0f), std::move(withHole)); }),
               (Thrown{"NullReferenceError", "Conditions param is null"}));

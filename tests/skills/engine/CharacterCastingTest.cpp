@@ -38,7 +38,7 @@ protected:
 
     std::shared_ptr<SkillCastingRequirement> Timer(float seconds) {
         return std::make_shared<SkillCastingRequirement>(std::make_shared<TimeCooldown>(seconds),
-                                                         std::vector<std::unique_ptr<Condition>>{});
+                                                         SkillCastingRequirement::Conditions{});
     }
     bool Logged(const std::string& entry) const {
         const auto& entries = world.log->Entries();

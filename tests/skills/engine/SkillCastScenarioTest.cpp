@@ -36,7 +36,7 @@ protected:
         world.AddFighter(22, "monsters", {9, 0, 0});
         world.factory->Define(kSlash, [this] { return MakeSlash(); });
 
-        std::vector<std::unique_ptr<Condition>> conditions;
+        SkillCastingRequirement::Conditions conditions;
         conditions.push_back(std::make_unique<CharacterOnGround>(hero.get()));
         hero->AddSkillCastingRequirement(
             kSlash, std::make_shared<SkillCastingRequirement>(std::make_shared<ChargeCooldown>(1.5f, 2),

@@ -98,7 +98,7 @@ std::shared_ptr<TestSkill> SkillTestWorld::MakeSkill(float duration, float chann
 void SkillTestWorld::AllowCasting(Character& fighter, const std::string& skillId) {
     fighter.AddSkillCastingRequirement(skillId, std::make_shared<SkillCastingRequirement>(
                                                     std::make_shared<TimeCooldown>(0.0f),
-                                                    std::vector<std::unique_ptr<Condition>>{}));
+                                                    SkillCastingRequirement::Conditions{}));
 }
 
 std::vector<std::shared_ptr<Projectile>> SkillTestWorld::LaunchMeleeProjectiles(TestSkill& skill, EventFrame& ef,

@@ -2,7 +2,6 @@
 
 #include "core/Errors.h"
 #include "core/NotNullReference.h"
-#include "platform/memory/ThreadSpares.h"
 #include "skills/engine/casting/AncientChargeCooldown.h"
 #include "skills/engine/casting/ChargeCooldown.h"
 #include "skills/engine/casting/Character2Skill1Cooldown.h"
@@ -27,8 +26,7 @@ void WithTimedCooldown(Cooldown& cooldown, Action&& action) {
 
 }  // namespace
 
-SkillCastingRequirement::SkillCastingRequirement(std::shared_ptr<Cooldown> cooldown,
-                                                 std::vector<std::unique_ptr<Condition>> conditions)
+SkillCastingRequirement::SkillCastingRequirement(std::shared_ptr<Cooldown> cooldown, Conditions conditions)
     : cooldown(std::move(cooldown)),
       plainTimer(dynamic_cast<TimeCooldown*>(this->cooldown.get())),
       conditions(std::move(conditions)) {
@@ -37,8 +35,6 @@ SkillCastingRequirement::SkillCastingRequirement(std::shared_ptr<Cooldown> coold
         core::NotNullReference::Check(condition, "Conditions param");
     }
 }
-
-SkillCastingRequirement::~SkillCastingRequirement() { platform::memory::GiveBackList(conditions); }
 
 bool SkillCastingRequirement::IsCastable() const {
     if (!enabled) return false;

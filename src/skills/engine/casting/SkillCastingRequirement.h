@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/memory/ObjectList.h"
 #include "skills/engine/casting/Condition.h"
 #include "skills/engine/casting/Cooldown.h"
 #include "skills/engine/casting/TimeCooldown.h"
@@ -14,11 +15,12 @@ namespace skills {
 // tested in order, and an enabled flag.
 class SkillCastingRequirement {
 public:
+    // In size-class blocks ended fighters' lists left: monsters come by the
+    // wave, each with a requirement per skill.
+    using Conditions = platform::memory::ObjectList<std::unique_ptr<Condition>>;
+
     // A missing cooldown fails with "Cooldown param is null".
-    SkillCastingRequirement(std::shared_ptr<Cooldown> cooldown, std::vector<std::unique_ptr<Condition>> conditions);
-    // The conditions end first to last, as the list's own end would end
-    // them, and the list's room is handed back for the next fighter's.
-    ~SkillCastingRequirement();
+    SkillCastingRequirement(std::shared_ptr<Cooldown> cooldown, Conditions conditions);
 
     // Advances the cooldown. Inline, with the plain timer of most skills
     // called directly: every fighter runs it for each of its skills every
@@ -57,7 +59,7 @@ private:
     std::shared_ptr<Cooldown> cooldown;
     // The cooldown when it is a plain timer, else null.
     TimeCooldown* plainTimer;
-    std::vector<std::unique_ptr<Condition>> conditions;
+    Conditions conditions;
     bool enabled = true;
 };
 

@@ -173,7 +173,7 @@ TEST_F(DecoratedMachine, TheScanStopsAtTheFirstMoveTheFighterLacks) {
 TEST_F(DecoratedMachine, ASkillThatCannotBeCastNowLeavesTheStateRunningAndTheRequestPending) {
     rig.character->AddSkillCastingRequirement("fireball", std::make_shared<skills::SkillCastingRequirement>(
                                                               std::make_shared<skills::TimeCooldown>(10.0f),
-                                                              std::vector<std::unique_ptr<skills::Condition>>{}));
+                                                              skills::SkillCastingRequirement::Conditions{}));
     rig.character->CastSkill("fireball");
     rig.character->InterruptSkill("fireball");
     Build();

@@ -34,7 +34,7 @@ void PutOnCooldown(ControlRig& rig, const std::string& skillId) {
     rig.DefineSkill(skillId);
     rig.character->AddSkillCastingRequirement(skillId, std::make_shared<skills::SkillCastingRequirement>(
                                                            std::make_shared<skills::TimeCooldown>(10.0f),
-                                                           std::vector<std::unique_ptr<skills::Condition>>{}));
+                                                           skills::SkillCastingRequirement::Conditions{}));
     rig.character->CastSkill(skillId);
     rig.character->InterruptSkill(skillId);
 }

@@ -83,7 +83,7 @@ protected:
             cooldowns->AddCooldown(id, cooldown);
             character->AddSkillCastingRequirement(
                 id, std::make_shared<skills::SkillCastingRequirement>(cooldown,
-                                                                      std::vector<std::unique_ptr<skills::Condition>>{}));
+                                                                      skills::SkillCastingRequirement::Conditions{}));
         }
         component = &fighter.AddComponent(skills::SkillComponent(fighter, std::move(character),
                                                                  std::make_unique<skills::EquippedSkills>(), nullptr,

@@ -394,7 +394,7 @@ protected:
             for (const char* id : kSkills) {
                 entity.Fighter().AddSkillCastingRequirement(
                     id, std::make_shared<SkillCastingRequirement>(std::make_shared<TimeCooldown>(3.0f),
-                                                                  std::vector<std::unique_ptr<Condition>>{}));
+                                                                  SkillCastingRequirement::Conditions{}));
             }
             fighters.push_back(&entity);
             bases.push_back(BaseOf(entity));

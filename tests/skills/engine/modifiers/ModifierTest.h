@@ -39,7 +39,7 @@ protected:
     std::shared_ptr<SkillCastingRequirement> Requirement(const std::string& skillId, float cooldown = 0.0f,
                                                          bool started = false) {
         auto requirement = std::make_shared<SkillCastingRequirement>(std::make_shared<TimeCooldown>(cooldown),
-                                                                     std::vector<std::unique_ptr<Condition>>{});
+                                                                     SkillCastingRequirement::Conditions{});
         if (started) requirement->StartCooldown();
         fighter.AddSkillCastingRequirement(skillId, requirement);
         return requirement;
