@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <tuple>
@@ -76,20 +77,22 @@ protected:
     EntityProcessingSystemWithTime(Aspect aspect, bool subscribeSimTime, int passedKind)
         : aspect_(aspect), subscribeSimTime_(subscribeSimTime), entities_(passedKind) {}
 
-    // One pass: calls perEntity(entity, component, deltaTime) as the class
-    // comment says, with the entity's component of the passed kind;
-    // kPassesComponents tells whether the system has one.
+    // One pass over the world's entities (Entities()): calls
+    // perEntity(entity, component, deltaTime) as the class comment says,
+    // with the entity's component of the passed kind; kPassesComponents
+    // tells whether the system has one.
     template <bool kPassesComponents, class PerEntity>
-    void ProcessEntities(PerEntity&& perEntity) {
+    void ProcessEntities(const EntityManager& entities, PerEntity&& perEntity) {
         const float deltaTime = PassDelta();
-        entities_.ForEach<kPassesComponents>(Entities().NextId(), [&](Entity& entity, IComponent* component) {
+        entities_.ForEach<kPassesComponents>(entities.NextId(), [&](Entity& entity, IComponent* component) {
             perEntity(entity, component, deltaTime);
         });
     }
+    const EntityManager& Entities() const;
     // The place of slot 0's component of kind T in the world's storage.
     template <class T>
-    std::byte* FirstPlaceOf() const {
-        return Entities().FirstPlaceOf<T>();
+    static std::byte* FirstPlaceOf(const EntityManager& entities) {
+        return entities.FirstPlaceOf<T>();
     }
 
 private:
@@ -97,7 +100,6 @@ private:
     friend class SystemManager;
 
     float PassDelta() const;
-    const EntityManager& Entities() const;
 
     // The entity manager keeps the list up to date through these, for every
     // entity that is made, gains or loses a kind, or leaves; inline, as
@@ -170,8 +172,9 @@ public:
         // A listed entity carries every kind, so while any is listed each
         // kind has its storage, whose places never move; a pass over an
         // empty list visits none.
-        const std::array<std::byte*, sizeof...(Kinds)> firstPlaces{this->template FirstPlaceOf<Kinds>()...};
-        ProcessEntities<true>([this, &firstPlaces](Entity& entity, IComponent* component, float deltaTime) {
+        const EntityManager& entities = this->Entities();
+        const Places firstPlaces{FirstPlaceOf<Kinds>(entities)...};
+        ProcessEntities<true>(entities, [this, &firstPlaces](Entity& entity, IComponent* component, float deltaTime) {
             ProcessWith(entity, static_cast<First&>(*component), firstPlaces, deltaTime, std::index_sequence_for<Kinds...>{});
         });
     }
@@ -189,10 +192,21 @@ private:
         static_cast<Derived*>(this)->Derived::Process(entity, Beside<Index, Kinds>(first, firstPlaces)..., deltaTime);
     }
 
+    // The inverse of an odd number modulo 2^64: each Newton step doubles
+    // the low bits that are right, from the three an odd number is right in.
+    static constexpr uint64_t InverseOfOdd(uint64_t odd) {
+        uint64_t inverse = odd;
+        for (int step = 0; step < 5; ++step) inverse *= 2 - odd * inverse;
+        return inverse;
+    }
+
     // The entity's component of the kind at the index, at the slot of its
     // component of the first kind. Kinds of the same size sit at the same
     // distance from their first places, so one addition finds it (by
-    // address, as the places lie in separate ranges).
+    // address, as the places lie in separate ranges). Otherwise the first
+    // kind's offset, a whole number of its components, becomes the kind's
+    // with a shift and one multiplication: the odd part of a component's
+    // size divides it exactly, which multiplying by its inverse does.
     template <std::size_t kIndex, class Kind>
     static Kind& Beside(First& first, const Places& firstPlaces) {
         if constexpr (kIndex == 0) {
@@ -205,7 +219,10 @@ private:
             if constexpr (sizeof(Kind) == sizeof(First)) {
                 placeOfKind = place + (firstOfKind - firstOfFirst);
             } else {
-                placeOfKind = firstOfKind + (place - firstOfFirst) / sizeof(First) * sizeof(Kind);
+                constexpr int kShift = std::countr_zero(sizeof(First));
+                constexpr uint64_t kScale = InverseOfOdd(sizeof(First) >> kShift) * sizeof(Kind);
+                static_assert(sizeof(uintptr_t) == sizeof(uint64_t));
+                placeOfKind = firstOfKind + ((place - firstOfFirst) >> kShift) * kScale;
             }
             return *ComponentStorage<Kind>::At(reinterpret_cast<std::byte*>(placeOfKind));
         }

@@ -803,10 +803,10 @@ struct SmallPeer : core::IComponent {  // as large as Small
     explicit SmallPeer(int owner = -1) : owner(owner) {}
     int owner;
 };
-struct Mid : core::IComponent {
+struct Mid : core::IComponent {  // 24 bytes: an odd part of 3, like Large's 7
     explicit Mid(int owner = -1) : owner(owner) {}
     int owner;
-    double padding[2] = {};
+    int padding[3] = {};
 };
 struct Large : core::IComponent {
     explicit Large(int owner = -1) : owner(owner) {}
