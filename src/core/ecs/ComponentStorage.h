@@ -9,6 +9,7 @@
 
 #include "core/ecs/IComponent.h"
 #include "core/ecs/ReservedRange.h"
+#include "platform/memory/RecycledFamily.h"
 
 namespace core {
 
@@ -25,7 +26,11 @@ namespace core {
 // start of its construction to the end of its destruction; the storage
 // zeroes the word once a component is destroyed, or when its construction
 // fails.
-class ComponentStorageBase {
+//
+// The storages of a world come with the kinds it first meets, and go with
+// it: their memory comes from the size classes, so a later world's
+// storages take what an ended one left.
+class ComponentStorageBase : public platform::memory::RecycledFamily {
 public:
     // The most entities a world holds at once.
     static constexpr std::size_t kMaxSlots = std::size_t{1} << 16;

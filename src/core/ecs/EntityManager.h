@@ -11,6 +11,7 @@
 #include "core/ecs/ComponentStorage.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/PlacesById.h"
+#include "platform/memory/ObjectList.h"
 
 namespace core {
 
@@ -61,6 +62,7 @@ public:
 
 private:
     friend class Entity;
+    friend class EntityProcessingSystemWithTime;
     friend class EntityWorld;
     friend class SystemManager;
 
@@ -78,6 +80,12 @@ private:
         storages_[index] = std::make_unique<ComponentStorage<T>>();
         firstPlaceOfKind_[index + 1] = storages_[index]->FirstPlace();
         return static_cast<ComponentStorage<T>&>(*storages_[index]);
+    }
+    // The place of slot 0's component of kind T: NoPlaces() until the kind
+    // has a storage, whose places never move.
+    template <class T>
+    std::byte* FirstPlaceOf() const {
+        return firstPlaceOfKind_[static_cast<std::size_t>(KnownComponentTypeIndex<T>()) + 1];  // -1 wraps to 0
     }
     // The slot's component of kind T (whose index is kind, or -1 while it
     // has none), or null.
@@ -133,7 +141,9 @@ private:
     static constexpr uint32_t kRecordsPerPage = 64;
     using RecordPage = std::array<Entity::Record, kRecordsPerPage>;
     std::vector<std::unique_ptr<RecordPage>> recordPages_;
-    std::vector<uint32_t> freeSlots_;
+    // The lists that grow as a battle's entities come take their room from
+    // the size classes, so a later world reuses what an ended one left.
+    platform::memory::ObjectList<uint32_t> freeSlots_;
     // The entities in id order, with null where one left (closed up when
     // they are asked for, or as one joins a full bag: see
     // CloseUpRatherThanGrow). Each living entity's
@@ -142,7 +152,7 @@ private:
     Bag<Entity*> active_;
     uint32_t activePlaceBase_ = 0;
     std::size_t activeHoles_ = 0;
-    std::vector<Entity*> leaving_;
+    platform::memory::ObjectList<Entity*> leaving_;
     std::array<std::unique_ptr<ComponentStorageBase>, kMaxComponentTypes> storages_;  // by component kind
     // The first place of each kind's storage, so a look-up never loads the
     // storage: by kind plus one, NoPlaces() for a kind without an index or a

@@ -13,7 +13,7 @@ EntityWorld& EntitySystem::World() const {
 void EntitySystemWithTime::Process() { Process(World().SimDelta()); }
 
 void EntityProcessingSystemWithTime::Process() {
-    ProcessEntities<0>([this](Entity& entity, IComponent* const*, float deltaTime) { Process(entity, deltaTime); });
+    ProcessEntities<false>(Entities(), [this](Entity& entity, IComponent*, float deltaTime) { Process(entity, deltaTime); });
 }
 
 float EntityProcessingSystemWithTime::PassDelta() const {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <tuple>
 #include <utility>
-#include <vector>
 
 #include "core/ecs/Aspect.h"
+#include "core/ecs/ComponentStorage.h"
 #include "core/ecs/ComponentType.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/IComponent.h"
@@ -60,7 +63,7 @@ public:
 class EntityProcessingSystemWithTime : public EntitySystem {
 public:
     EntityProcessingSystemWithTime(Aspect aspect, bool subscribeSimTime)
-        : EntityProcessingSystemWithTime(aspect, subscribeSimTime, {}) {}
+        : EntityProcessingSystemWithTime(aspect, subscribeSimTime, ProcessingList::kNoKind) {}
 
     void Process() override;
     virtual void Process(Entity& entity, float deltaTime) = 0;
@@ -69,20 +72,27 @@ public:
     bool SubscribeSimTime() const { return subscribeSimTime_; }
 
 protected:
-    // The list of the system keeps, beside each entity, its components of
-    // the listed kinds (kinds the aspect requires).
-    EntityProcessingSystemWithTime(Aspect aspect, bool subscribeSimTime, std::vector<int> listedKinds)
-        : aspect_(aspect), subscribeSimTime_(subscribeSimTime), entities_(std::move(listedKinds)) {}
+    // The list of the system keeps, beside each entity, its component of
+    // the passed kind (a kind the aspect requires).
+    EntityProcessingSystemWithTime(Aspect aspect, bool subscribeSimTime, int passedKind)
+        : aspect_(aspect), subscribeSimTime_(subscribeSimTime), entities_(passedKind) {}
 
-    // One pass: calls perEntity(entity, components, deltaTime) as the class
-    // comment says, with the entity's components of the kListedKinds listed
-    // kinds.
-    template <std::size_t kListedKinds, class PerEntity>
-    void ProcessEntities(PerEntity&& perEntity) {
+    // One pass over the world's entities (Entities()): calls
+    // perEntity(entity, component, deltaTime) as the class comment says,
+    // with the entity's component of the passed kind; kPassesComponents
+    // tells whether the system has one.
+    template <bool kPassesComponents, class PerEntity>
+    void ProcessEntities(const EntityManager& entities, PerEntity&& perEntity) {
         const float deltaTime = PassDelta();
-        entities_.ForEach<kListedKinds>(Entities().NextId(), [&](Entity& entity, IComponent* const* components) {
-            perEntity(entity, components, deltaTime);
+        entities_.ForEach<kPassesComponents>(entities.NextId(), [&](Entity& entity, IComponent* component) {
+            perEntity(entity, component, deltaTime);
         });
+    }
+    const EntityManager& Entities() const;
+    // The place of slot 0's component of kind T in the world's storage.
+    template <class T>
+    static std::byte* FirstPlaceOf(const EntityManager& entities) {
+        return entities.FirstPlaceOf<T>();
     }
 
 private:
@@ -90,7 +100,6 @@ private:
     friend class SystemManager;
 
     float PassDelta() const;
-    const EntityManager& Entities() const;
 
     // The entity manager keeps the list up to date through these, for every
     // entity that is made, gains or loses a kind, or leaves; inline, as
@@ -147,7 +156,8 @@ private:
 //   Derived::Process(Entity& entity, Kinds&... components, float deltaTime)
 // and calls it directly instead of through the vtable, so the compiler can
 // inline it into the loop: one virtual call per pass rather than one per
-// entity, and the components come from the system's list without a lookup.
+// entity. The component of the first kind comes from the system's list, and
+// the others from the same slot of their storages, without a lookup.
 // Derive as
 //   class MoveSystem final : public ComponentProcessingSystem<MoveSystem, Position, Velocity>
 template <class Derived, class... Kinds>
@@ -156,11 +166,16 @@ public:
     static_assert(sizeof...(Kinds) > 0, "a component processing system names the kinds it processes");
 
     explicit ComponentProcessingSystem(bool subscribeSimTime)
-        : EntityProcessingSystemWithTime(Aspect::All<Kinds...>(), subscribeSimTime, {ComponentTypeIndex<Kinds>()...}) {}
+        : EntityProcessingSystemWithTime(Aspect::All<Kinds...>(), subscribeSimTime, ComponentTypeIndex<First>()) {}
 
     void Process() override {
-        ProcessEntities<sizeof...(Kinds)>([this](Entity& entity, IComponent* const* components, float deltaTime) {
-            ProcessWith(entity, components, deltaTime, std::index_sequence_for<Kinds...>{});
+        // A listed entity carries every kind, so while any is listed each
+        // kind has its storage, whose places never move; a pass over an
+        // empty list visits none.
+        const EntityManager& entities = this->Entities();
+        const Places firstPlaces{FirstPlaceOf<Kinds>(entities)...};
+        ProcessEntities<true>(entities, [this, &firstPlaces](Entity& entity, IComponent* component, float deltaTime) {
+            ProcessWith(entity, static_cast<First&>(*component), firstPlaces, deltaTime, std::index_sequence_for<Kinds...>{});
         });
     }
 
@@ -169,9 +184,48 @@ public:
     }
 
 private:
+    using First = std::tuple_element_t<0, std::tuple<Kinds...>>;
+    using Places = std::array<std::byte*, sizeof...(Kinds)>;
+
     template <std::size_t... Index>
-    void ProcessWith(Entity& entity, IComponent* const* components, float deltaTime, std::index_sequence<Index...>) {
-        static_cast<Derived*>(this)->Derived::Process(entity, static_cast<Kinds&>(*components[Index])..., deltaTime);
+    void ProcessWith(Entity& entity, First& first, const Places& firstPlaces, float deltaTime, std::index_sequence<Index...>) {
+        static_cast<Derived*>(this)->Derived::Process(entity, Beside<Index, Kinds>(first, firstPlaces)..., deltaTime);
+    }
+
+    // The inverse of an odd number modulo 2^64: each Newton step doubles
+    // the low bits that are right, from the three an odd number is right in.
+    static constexpr uint64_t InverseOfOdd(uint64_t odd) {
+        uint64_t inverse = odd;
+        for (int step = 0; step < 5; ++step) inverse *= 2 - odd * inverse;
+        return inverse;
+    }
+
+    // The entity's component of the kind at the index, at the slot of its
+    // component of the first kind. Kinds of the same size sit at the same
+    // distance from their first places, so one addition finds it (by
+    // address, as the places lie in separate ranges). Otherwise the first
+    // kind's offset, a whole number of its components, becomes the kind's
+    // with a shift and one multiplication: the odd part of a component's
+    // size divides it exactly, which multiplying by its inverse does.
+    template <std::size_t kIndex, class Kind>
+    static Kind& Beside(First& first, const Places& firstPlaces) {
+        if constexpr (kIndex == 0) {
+            return first;
+        } else {
+            const auto place = reinterpret_cast<uintptr_t>(&first);
+            const auto firstOfFirst = reinterpret_cast<uintptr_t>(firstPlaces[0]);
+            const auto firstOfKind = reinterpret_cast<uintptr_t>(firstPlaces[kIndex]);
+            uintptr_t placeOfKind;
+            if constexpr (sizeof(Kind) == sizeof(First)) {
+                placeOfKind = place + (firstOfKind - firstOfFirst);
+            } else {
+                constexpr int kShift = std::countr_zero(sizeof(First));
+                constexpr uint64_t kScale = InverseOfOdd(sizeof(First) >> kShift) * sizeof(Kind);
+                static_assert(sizeof(uintptr_t) == sizeof(uint64_t));
+                placeOfKind = firstOfKind + ((place - firstOfFirst) >> kShift) * kScale;
+            }
+            return *ComponentStorage<Kind>::At(reinterpret_cast<std::byte*>(placeOfKind));
+        }
     }
 };
 

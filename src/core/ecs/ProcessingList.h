@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "core/ecs/Entity.h"
+#include "platform/memory/ObjectList.h"
 #include "core/ecs/IComponent.h"
 
 namespace core {
@@ -25,9 +25,10 @@ inline bool CloseUpRatherThanGrow(std::size_t vacant, std::size_t rows) {
 // The entities one processing system works on, in ascending id order (the
 // order they were made). The world keeps it up to date as components are
 // added and entities leave, so a pass visits only these entities. Beside each
-// entity the list keeps its components of the listed kinds, which every
-// listed entity carries: a component keeps its place while its entity lives,
-// so a pass reaches them without a lookup.
+// entity the list keeps its component of the passed kind (the first kind its
+// system processes), which every listed entity carries: a component keeps
+// its place while its entity lives, so a pass reaches it without a lookup,
+// and the entity's other components sit at the same slot of their storages.
 //
 // An entity that leaves the list leaves a hole in its place, which keeps its
 // id: the others keep their places and their order, and removal finds the
@@ -38,17 +39,17 @@ inline bool CloseUpRatherThanGrow(std::size_t vacant, std::size_t rows) {
 // row needs their room. Closing up moves the entities ahead of the first
 // hole behind the front together, without filing their places again.
 //
-// An entity being deleted stays listed and is passed over. In a list of
-// listed kinds its first component is set aside (null in the list) while
-// its deleting state lasts, so a pass tells it, as it tells a hole, by its
-// first component and reads no entity; a list of no kinds asks the entity.
+// An entity being deleted stays listed and is passed over. In a list with a
+// passed kind its component is set aside (null in the list) while its
+// deleting state lasts, so a pass tells it, as it tells a hole, by its
+// component and reads no entity; a list without one asks the entity.
 //
 // The list may change under a running pass: an entity that joins behind the
 // one being processed waits for the next pass, one that joins ahead of it is
 // visited in this pass, and entities made after the pass started wait for the
 // next pass.
 //
-// Most passes over listed kinds meet no row to pass over (no hole from the
+// Most passes over components meet no row to pass over (no hole from the
 // front on, no entity being deleted: entities mostly leave oldest first, and
 // once their update ends). Such a pass visits the rows without testing each,
 // until a visit edits the list (moves the rows or makes one to pass over);
@@ -58,7 +59,8 @@ public:
     // Made with its system, while a battle loads: the room it makes then for
     // the first rows and slots keeps a battle's first entities from
     // allocating as they join.
-    explicit ProcessingList(std::vector<int> listedKinds) : listedKinds_(std::move(listedKinds)) {
+    // passedKind: the kind whose components passes hand on, or kNoKind.
+    explicit ProcessingList(int passedKind) : passedKind_(passedKind) {
         MakeRoomForRows();
         placeOfSlot_.resize(kFirstSlots);
     }
@@ -80,12 +82,12 @@ public:
         if (index == kNotListed) return;
         ++edits_;
         entities_[index] = nullptr;
-        // A pass over listed kinds tells a hole by its first component, so
-        // that it need not read the entities of a system that ignores them.
-        if (!listedKinds_.empty()) {
-            IComponent*& first = components_[index * listedKinds_.size()];
-            if (!first) --setAside_;
-            first = nullptr;
+        // A pass over components tells a hole by its component, so that it
+        // need not read the entities of a system that ignores them.
+        if (passedKind_ != kNoKind) {
+            IComponent*& passed = components_[index];
+            if (!passed) --setAside_;
+            passed = nullptr;
         }
         if (index == first_) {
             // Dropped, with the counted holes right behind it.
@@ -100,40 +102,43 @@ public:
         CloseHolesWhenMany();
     }
 
-    // Sets the listed entity's first component aside while it is being
-    // deleted, and back when it no longer is; nothing when it is not listed
-    // or the list keeps no components.
+    static constexpr int kNoKind = -1;
+
+    // Sets the listed entity's component aside while it is being deleted,
+    // and back when it no longer is; nothing when it is not listed or the
+    // list has no passed kind.
     void DeletingStateChanged(const Entity& entity) {
-        if (listedKinds_.empty()) return;
+        if (passedKind_ == kNoKind) return;
         const std::size_t index = PlaceOf(entity);
         if (index == kNotListed) return;
-        IComponent*& first = components_[index * listedKinds_.size()];
-        IComponent* const inPasses = FirstComponentInPasses(entity);
-        if (!inPasses && first) {
+        IComponent*& passed = components_[index];
+        IComponent* const inPasses = ComponentInPasses(entity);
+        if (!inPasses && passed) {
             ++setAside_;
             ++edits_;
-        } else if (inPasses && !first) {
+        } else if (inPasses && !passed) {
             --setAside_;
         }
-        first = inPasses;
+        passed = inPasses;
     }
 
-    // Calls visit(entity, components) for every listed entity whose id is
-    // below firstLaterId and that is not being deleted, in list order;
-    // components points at its kListedKinds components of the listed kinds.
-    // An exception from visit ends the pass and reaches the caller.
-    template <std::size_t kListedKinds, class Visit>
+    // Calls visit(entity, component) for every listed entity whose id is
+    // below firstLaterId and that is not being deleted, in list order, with
+    // its component of the passed kind (null without one). The list has a
+    // passed kind exactly when kPassesComponents is true. An exception from
+    // visit ends the pass and reaches the caller.
+    template <bool kPassesComponents, class Visit>
     void ForEach(int32_t firstLaterId, Visit&& visit) {
         std::size_t next = first_;
         std::size_t end = EndBefore(firstLaterId);
-        if constexpr (kListedKinds > 0) {
+        if constexpr (kPassesComponents) {
             if (holes_ + setAside_ == 0) {
-                next = VisitUntilEdited<kListedKinds>(end, visit);
+                next = VisitUntilEdited(end, visit);
                 if (next == kPassDone) return;
                 end = EndBefore(firstLaterId);
             }
         }
-        VisitTestingFrom<kListedKinds>(next, end, firstLaterId, visit);
+        VisitTestingFrom<kPassesComponents>(next, end, firstLaterId, visit);
     }
 
 private:
@@ -156,16 +161,19 @@ private:
     // the rows in order up to the end without testing them until a visit
     // edits the list, and returns the index the pass goes on from, testing
     // every row then (kPassDone when no visit edited it).
-    template <std::size_t kListedKinds, class Visit>
+    template <class Visit>
     std::size_t VisitUntilEdited(std::size_t end, Visit& visit) {
         // Until an edit the arrays stay where they are.
-        IComponent* const* const rows = components_.data();
+        IComponent* const* const components = components_.data();
         Entity* const* const entities = entities_.data();
         const int32_t* const ids = ids_.data();
         const uint64_t editsBefore = edits_;
+        // Two visits per turn: a short visit's loop then runs at the same
+        // speed wherever the build places it.
+#pragma GCC unroll 2
         for (std::size_t index = first_; index < end; ++index) {
             const int32_t id = ids[index];
-            visit(*entities[index], rows + index * kListedKinds);
+            visit(*entities[index], components[index]);
             if (edits_ != editsBefore) [[unlikely]] return IndexOf(id + 1);
         }
         return kPassDone;
@@ -173,32 +181,32 @@ private:
 
     // The pass from next up to end, passing over holes and entities being
     // deleted.
-    template <std::size_t kListedKinds, class Visit>
+    template <bool kPassesComponents, class Visit>
     void VisitTestingFrom(std::size_t next, std::size_t end, int32_t firstLaterId, Visit& visit) {
         // The arrays move only where changes_ moves (an insertion, holes
         // closed up); a removal without a close-up or a hole filled again
         // writes in place. So the pass reads them through pointers taken
         // again only after a visit that moved changes_.
-        IComponent* const* rows = components_.data();
+        IComponent* const* components = components_.data();
         Entity* const* entities = entities_.data();
         const int32_t* ids = ids_.data();
         while (next < end) {
             const std::size_t index = next++;
-            IComponent* const* components = rows + index * kListedKinds;
-            if constexpr (kListedKinds > 0) {
-                if (!components[0]) continue;  // a hole, or an entity being deleted
+            IComponent* const component = components[index];
+            if constexpr (kPassesComponents) {
+                if (!component) continue;  // a hole, or an entity being deleted
             } else {
                 if (!entities[index] || entities[index]->deletingState_) continue;
             }
             Entity& entity = *entities[index];
             const int32_t id = ids[index];
             const uint64_t changesBefore = changes_;
-            visit(entity, components);
+            visit(entity, component);
             if (changes_ != changesBefore) [[unlikely]] {
                 // The entities moved under the pass: go on after this one.
                 next = IndexOf(id + 1);
                 end = EndBefore(firstLaterId);
-                rows = components_.data();
+                components = components_.data();
                 entities = entities_.data();
                 ids = ids_.data();
             }
@@ -219,10 +227,10 @@ private:
         return index;
     }
 
-    // The entity's component of the first listed kind as a pass sees it:
-    // null while the entity is being deleted.
-    IComponent* FirstComponentInPasses(const Entity& entity) const {
-        return entity.deletingState_ ? nullptr : entity.ComponentOfKind(listedKinds_.front());
+    // The entity's component of the passed kind as a pass sees it: null
+    // while the entity is being deleted or the list has no passed kind.
+    IComponent* ComponentInPasses(const Entity& entity) const {
+        return entity.deletingState_ || passedKind_ == kNoKind ? nullptr : entity.ComponentOfKind(passedKind_);
     }
 
     // Adds the entity, which is older than the newest listed, in its id
@@ -251,36 +259,34 @@ private:
         }
         ids_.insert(ids_.begin() + static_cast<std::ptrdiff_t>(index), id);
         entities_.insert(entities_.begin() + static_cast<std::ptrdiff_t>(index), &entity);
-        components_.insert(components_.begin() + static_cast<std::ptrdiff_t>(index * listedKinds_.size()),
-                           listedKinds_.size(), nullptr);
+        components_.insert(components_.begin() + static_cast<std::ptrdiff_t>(index), nullptr);
         Fill(index, entity);
         RenumberFrom(index + 1);
     }
 
-    // Puts the entity and its listed components at the index.
+    // Puts the entity and its component at the index.
     void Fill(std::size_t index, Entity& entity) {
         entities_[index] = &entity;
         FilePlace(entity, index);
-        IComponent** components = components_.data() + index * listedKinds_.size();
-        for (const int kind : listedKinds_) *components++ = entity.ComponentOfKind(kind);
-        if (entity.deletingState_ && !listedKinds_.empty()) {
-            components_[index * listedKinds_.size()] = nullptr;
-            ++setAside_;
-        }
+        components_[index] = ListedComponent(entity);
     }
 
-    // Puts the entity and its listed components behind the last row. Out of
-    // line, so that the callers asking whether to list an entity stay small.
+    // Puts the entity and its component behind the last row. Out of line,
+    // so that the callers asking whether to list an entity stay small.
     [[gnu::noinline]] void Append(Entity& entity) {
         if (ids_.size() == ids_.capacity()) [[unlikely]] MakeRoomForARow();
         FilePlace(entity, ids_.size());
         ids_.push_back(entity.Id());
         entities_.push_back(&entity);
-        for (const int kind : listedKinds_) components_.push_back(entity.ComponentOfKind(kind));
-        if (entity.deletingState_ && !listedKinds_.empty()) {
-            components_[components_.size() - listedKinds_.size()] = nullptr;
-            ++setAside_;
-        }
+        components_.push_back(ListedComponent(entity));
+    }
+
+    // The component of an entity joining the list as passes see it; one
+    // set aside is counted.
+    IComponent* ListedComponent(const Entity& entity) {
+        IComponent* const component = ComponentInPasses(entity);
+        if (!component && passedKind_ != kNoKind) ++setAside_;
+        return component;
     }
 
     // The rows the arrays first make room for: most lists never hold more.
@@ -296,7 +302,7 @@ private:
         const std::size_t rows = std::max(kFirstRows, 2 * ids_.size());
         ids_.reserve(rows);
         entities_.reserve(rows);
-        components_.reserve(rows * listedKinds_.size());
+        components_.reserve(rows);
     }
 
     // Makes room for a row in full arrays: closes up the dropped front and
@@ -327,7 +333,6 @@ private:
     // Moves the entities together over the holes, keeping their order.
     void CloseHoles() {
         RowsMoved();
-        const std::size_t stride = listedKinds_.size();
         // The entities from the front up to the first counted hole move down
         // over the dropped rows together: the base takes up the move, so
         // their filed places stay right.
@@ -341,24 +346,23 @@ private:
                       ids_.begin());
             std::copy(entities_.begin() + static_cast<std::ptrdiff_t>(first_),
                       entities_.begin() + static_cast<std::ptrdiff_t>(firstHole), entities_.begin());
-            std::copy(components_.begin() + static_cast<std::ptrdiff_t>(first_ * stride),
-                      components_.begin() + static_cast<std::ptrdiff_t>(firstHole * stride), components_.begin());
+            std::copy(components_.begin() + static_cast<std::ptrdiff_t>(first_),
+                      components_.begin() + static_cast<std::ptrdiff_t>(firstHole), components_.begin());
             placeBase_ += static_cast<uint32_t>(first_);
         }
         std::size_t kept = firstHole - first_;
-        IComponent** components = components_.data();
         for (std::size_t i = firstHole; i < entities_.size(); ++i) {
             Entity* entity = entities_[i];
             if (!entity) continue;
             ids_[kept] = ids_[i];
             entities_[kept] = entity;
+            components_[kept] = components_[i];
             placeOfSlot_[entity->slot_] = static_cast<uint32_t>(kept) + placeBase_;
-            for (std::size_t k = 0; k < stride; ++k) components[kept * stride + k] = components[i * stride + k];
             ++kept;
         }
         ids_.resize(kept);
         entities_.resize(kept);
-        components_.resize(kept * stride);
+        components_.resize(kept);
         first_ = 0;
         holes_ = 0;
     }
@@ -376,17 +380,22 @@ private:
         }
     }
 
-    std::vector<int> listedKinds_;
-    std::vector<int32_t> ids_;             // ascending; a hole keeps the id of the entity that left it
-    std::vector<Entity*> entities_;        // null for a hole
-    std::vector<IComponent*> components_;  // listedKinds_.size() per entity, in the order of entities_
+    int passedKind_;
+    // The arrays take their room from the size classes, so a list growing
+    // as a battle's monsters come takes the room lists of an ended world
+    // left, or cuts it from a run of blocks.
+    platform::memory::ObjectList<int32_t> ids_;        // ascending; a hole keeps the id of the entity that left it
+    platform::memory::ObjectList<Entity*> entities_;   // null for a hole
+    // In the order of entities_: each one's component of the passed kind as
+    // passes see it (null for a hole, or without a passed kind).
+    platform::memory::ObjectList<IComponent*> components_;
     // By entity slot: the index of its entity when listed, plus placeBase_
     // (wrapping), which grows by the rows closing up drops at the front.
-    std::vector<uint32_t> placeOfSlot_;
+    platform::memory::ObjectList<uint32_t> placeOfSlot_;
     uint32_t placeBase_ = 0;
     std::size_t first_ = 0;  // the rows before it are holes, dropped: passes start here
     std::size_t holes_ = 0;  // the holes from first_ on
-    std::size_t setAside_ = 0;  // the rows whose first component is set aside
+    std::size_t setAside_ = 0;  // the rows whose component is set aside
     uint64_t changes_ = 0;  // how many times entities moved in the list
     // How many times entities moved or a row came to be passed over (a hole
     // made, an entity set aside).

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/Errors.h"
@@ -790,6 +791,97 @@ TEST(ComponentProcessingSystem, PassesOverTheEntitiesThatLeftAndSeesTheOnesMadeS
     world.Update(0.02f);
     EXPECT_EQ(trace, (std::vector<std::string>{"0=2@0.500000", "2=2@0.500000", "3=2@0.500000", "4=2@0.500000",
                                                "5=2@0.500000", "6=2@0.500000", "7=2@0.500000", "8=42@0.500000"}));
+}
+
+// Components of three sizes, each knowing the entity it was made for, so a
+// pass can tell whether it was handed the entity's own.
+struct Small : core::IComponent {
+    explicit Small(int owner = -1) : owner(owner) {}
+    int owner;
+};
+struct SmallPeer : core::IComponent {  // as large as Small
+    explicit SmallPeer(int owner = -1) : owner(owner) {}
+    int owner;
+};
+struct Mid : core::IComponent {  // 24 bytes: an odd part of 3, like Large's 7
+    explicit Mid(int owner = -1) : owner(owner) {}
+    int owner;
+    int padding[3] = {};
+};
+struct Large : core::IComponent {
+    explicit Large(int owner = -1) : owner(owner) {}
+    int owner;
+    char padding[100] = {};
+};
+
+// Checks that every component it is handed is the entity's own, and records
+// the ids it sees.
+template <class... Kinds>
+class OwnerCheckSystem final : public core::ComponentProcessingSystem<OwnerCheckSystem<Kinds...>, Kinds...> {
+public:
+    explicit OwnerCheckSystem(std::vector<int>& seen)
+        : core::ComponentProcessingSystem<OwnerCheckSystem<Kinds...>, Kinds...>(true), seen_(seen) {}
+    using core::ComponentProcessingSystem<OwnerCheckSystem<Kinds...>, Kinds...>::Process;
+    void Process(Entity& entity, Kinds&... components, float) {
+        seen_.push_back(entity.Id());
+        const auto check = [&entity](auto& component) {
+            EXPECT_EQ(&component, entity.GetComponent<std::remove_reference_t<decltype(component)>>()) << entity.Id();
+            EXPECT_EQ(component.owner, entity.Id());
+        };
+        (check(components), ...);
+    }
+
+private:
+    std::vector<int>& seen_;
+};
+
+// A pass finds each entity's components from the slot it lives in, whatever
+// the sizes and order of the kinds, once freed slots are taken again out of
+// order and components replaced.
+template <class... Kinds>
+void CheckEveryEntityGetsItsOwnComponents() {
+    std::vector<int> seen;
+    EntityWorld world;
+    world.SystemManager().SetSystem(std::make_unique<OwnerCheckSystem<Kinds...>>(seen), GameLoopType::Update, 0);
+    const auto give = [](Entity& entity, bool reversed) {
+        const int id = entity.Id();
+        if (reversed) {
+            entity.AddComponent(Large(id));
+            entity.AddComponent(Mid(id));
+            entity.AddComponent(SmallPeer(id));
+            entity.AddComponent(Small(id));
+        } else {
+            entity.AddComponent(Small(id));
+            entity.AddComponent(SmallPeer(id));
+            entity.AddComponent(Mid(id));
+            entity.AddComponent(Large(id));
+        }
+    };
+    std::vector<Entity*> entities;
+    for (int i = 0; i < 12; ++i) {
+        entities.push_back(&world.CreateEntity());
+        give(*entities.back(), i % 2 == 1);
+    }
+    // Slots freed in this order are taken again from the last freed.
+    for (const int i : {3, 9, 0, 7}) entities[static_cast<std::size_t>(i)]->Delete();
+    std::vector<int> expected{1, 2, 4, 5, 6, 8, 10, 11};
+    for (int i = 0; i < 4; ++i) {
+        Entity& made = world.CreateEntity();
+        give(made, i % 2 == 0);
+        expected.push_back(made.Id());
+    }
+    entities[5]->AddComponent(Mid(5));  // replaced in its place
+    world.Update(0.02f);
+    EXPECT_EQ(seen, expected);
+}
+
+TEST(ComponentProcessingSystem, FindsEachEntitysComponentsWhateverTheSizesAndOrderOfTheKinds) {
+    CheckEveryEntityGetsItsOwnComponents<Small, Mid, Large>();
+    CheckEveryEntityGetsItsOwnComponents<Large, Mid, Small>();
+    CheckEveryEntityGetsItsOwnComponents<Mid, Large>();
+    CheckEveryEntityGetsItsOwnComponents<Small, SmallPeer>();
+    CheckEveryEntityGetsItsOwnComponents<Mid, SmallPeer, Small>();
+    CheckEveryEntityGetsItsOwnComponents<Large>();
 }
 
 }  // namespace
