@@ -1,31 +1,13 @@
 #include "platform/render/FontMetrics.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "platform/Error.h"
 #include "support/platform/TempFolder.h"
-
-namespace {
-
-// Every glyph FreeType loads in this program, counted on the way to it: the
-// fonts' own cache answers a glyph loaded before without asking FreeType.
-std::atomic<int> freeTypeGlyphLoads{0};
-
-}  // namespace
-
-extern "C" int FT_Load_Glyph(void* face, unsigned int glyphIndex, std::int32_t loadFlags) {
-    using Load = int (*)(void*, unsigned int, std::int32_t);
-    static const auto load = reinterpret_cast<Load>(dlsym(RTLD_NEXT, "FT_Load_Glyph"));
-    freeTypeGlyphLoads.fetch_add(1, std::memory_order_relaxed);
-    return load(face, glyphIndex, loadFlags);
-}
 
 namespace platform::render {
 namespace GAME_FILE_LOCAL {
@@ -79,30 +61,6 @@ TEST_F(FontMetricsTest, LinesStackAndTheOutlineAddsToEverySide) {
     EXPECT_EQ(fonts->Measure("wide line", outlined), (engine::Vector2{one.x + 4.0f, one.y + 4.0f}));
     // An empty text is one empty line.
     EXPECT_EQ(fonts->Measure("", style), (engine::Vector2{0.0f, one.y}));
-}
-
-// A face loads the metrics of every printable ASCII character as it opens,
-// whether it opened with the fonts or for the first text set in it: a text
-// set in it later (in play) loads no glyph; one outside ASCII still loads
-// its own.
-TEST_F(FontMetricsTest, AFaceHasEveryPrintableCharacterMeasuredFromItsOpening) {
-    struct Face {
-        const char* what;
-        int size;
-        bool bold;
-    };
-    for (const Face& face : {Face{"opened with the fonts", style.fontSize, true}, Face{"opened by a text", 37, true},
-                             Face{"plain, opened by a text", 13, false}}) {
-        TextStyle set = style;
-        set.fontSize = face.size;
-        set.bold = face.bold;
-        fonts->Measure("7", set);
-        const int before = freeTypeGlyphLoads.load();
-        fonts->Measure("Thornwood, Normal 1: 100% Max {x~y} [b]", set);
-        EXPECT_EQ(freeTypeGlyphLoads.load() - before, 0) << face.what;
-        fonts->Measure("\u00e9t\u00e9", set);
-        EXPECT_GT(freeTypeGlyphLoads.load() - before, 0) << face.what << ": a letter outside ASCII";
-    }
 }
 
 TEST_F(FontMetricsTest, ASizeBelowOnePixelIsRefused) {

@@ -18,9 +18,6 @@ namespace {
 constexpr std::array<const char*, 4> kDejaVuFaces = {"DejaVuSans.ttf", "DejaVuSans-Oblique.ttf", "DejaVuSans-Bold.ttf",
                                                      "DejaVuSans-BoldOblique.ttf"};
 constexpr uint32_t kReplacementCharacter = 0xFFFD;
-// Space to tilde.
-constexpr std::string_view kAsciiPrintables =
-    " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
 
 int FaceIndex(bool bold, bool italic) { return (bold ? 2 : 0) + (italic ? 1 : 0); }
 
@@ -57,31 +54,22 @@ engine::Result<std::unique_ptr<TtfFonts>> TtfFonts::Open(const std::filesystem::
         const std::filesystem::path file = folder / kDejaVuFaces[static_cast<std::size_t>(face)];
         std::optional<std::string> bytes = ReadWholeFile(file);
         if (bytes) fonts->faceFiles_[static_cast<std::size_t>(face)] = std::move(*bytes);
-        if (!bytes || fonts->OpenSized(face, TextStyle{}.fontSize, 0) == nullptr) {
+        TTF_Font* font = bytes ? fonts->OpenFace(face, TextStyle{}.fontSize) : nullptr;
+        if (font == nullptr) {
             return engine::Failure{fmt::format("The font '{0}' cannot be opened ({1}); it comes with the package "
                                                "fonts-dejavu-core",
                                                file.string(), bytes ? TTF_GetError() : "the file cannot be read")};
         }
+        TTF_SetFontKerning(font, 0);
+        fonts->fonts_.push_back({TextStyle{}.fontSize, face, 0, font});
     }
     return fonts;
 }
 
-TTF_Font* TtfFonts::OpenSized(int face, int size, int outlineWidth) {
+TTF_Font* TtfFonts::OpenFace(int face, int size) const {
     const std::string& bytes = faceFiles_[static_cast<std::size_t>(face)];
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    TTF_Font* font = source ? TTF_OpenFontRW(source, 1, size) : nullptr;
-    if (font == nullptr) return nullptr;
-    TTF_SetFontKerning(font, 0);
-    TTF_SetFontOutline(font, outlineWidth);
-    fonts_.push_back({size, face, outlineWidth, font});
-    // The face that measures loads the metrics of every printable ASCII
-    // character as it opens, not only those of the text that opened it: the
-    // texts set in it later (names, numbers) then load none as they are
-    // laid out, which is mostly in play.
-    if (outlineWidth == 0) {
-        for (const char printable : kAsciiPrintables) GlyphAdvance(*font, static_cast<unsigned char>(printable));
-    }
-    return font;
+    return source ? TTF_OpenFontRW(source, 1, size) : nullptr;
 }
 
 TtfFonts::~TtfFonts() {
@@ -96,11 +84,14 @@ TTF_Font& TtfFonts::Font(int size, bool bold, bool italic, int outlineWidth) {
     for (const OpenFont& open : fonts_) {
         if (open.size == size && open.face == face && open.outlineWidth == outline) return *open.font;
     }
-    TTF_Font* font = OpenSized(face, size, outline);
+    TTF_Font* font = OpenFace(face, size);
     if (font == nullptr) {
         const std::filesystem::path file = folder_ / kDejaVuFaces[static_cast<std::size_t>(face)];
         throw Error(fmt::format("The font '{0}' cannot be opened at size {1}: {2}", file.string(), size, TTF_GetError()));
     }
+    TTF_SetFontKerning(font, 0);
+    TTF_SetFontOutline(font, outline);
+    fonts_.push_back({size, face, outline, font});
     return *font;
 }
 

@@ -73,10 +73,9 @@ private:
     };
 
     explicit TtfFonts(std::filesystem::path folder) : folder_(std::move(folder)) {}
-    // Opens the face at that size and outline width from its file's bytes
-    // and keeps it open; null when it cannot be opened (TTF_GetError says
-    // why).
-    TTF_Font* OpenSized(int face, int size, int outlineWidth);
+    // The face at that size, read from its file's bytes; null when it cannot
+    // be opened (TTF_GetError says why).
+    TTF_Font* OpenFace(int face, int size) const;
     // The widths of the lines, in order, for the given runs.
     void MeasureLines(std::span<const TextRun> runs, const TextStyle& style);
 
