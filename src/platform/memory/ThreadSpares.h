@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -39,13 +40,21 @@ public:
     }
     // Of the last few kept items (texts or lists), the one with the least
     // capacity that still holds `needed`, the latest of equals: so a big item
-    // stays for a big need. A new item when none has enough.
+    // stays for a big need. Texts then look further back, the latest first:
+    // their lengths vary widely and owners of every kind hand them back in
+    // turn, so the one that fits is often older, and missing it allocates.
+    // A new item when none has enough.
     Item TakeFitting(std::size_t needed) {
         const std::size_t oldest = items.size() > kFitLookBack ? items.size() - kFitLookBack : 0;
         std::size_t best = items.size();
         for (std::size_t i = items.size(); i > oldest; --i) {
             const std::size_t room = items[i - 1].capacity();
             if (room >= needed && (best == items.size() || room < items[best].capacity())) best = i - 1;
+        }
+        if constexpr (std::is_same_v<Item, std::string>) {
+            for (std::size_t i = oldest; best == items.size() && i > 0; --i) {
+                if (items[i - 1].capacity() >= needed) best = i - 1;
+            }
         }
         if (best == items.size()) return Item{};
         Item item = std::move(items[best]);

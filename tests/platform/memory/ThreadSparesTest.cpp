@@ -156,6 +156,28 @@ TEST(ThreadSparesTest, ASpareTextHoldsExactlyWhatItIsTakenForInTheRoomOfAGivenBa
     });
 }
 
+TEST(ThreadSparesTest, ATextLooksForAFittingRoomBeyondTheLastFewKept) {
+    OnAFreshThread([] {
+        std::string wide;
+        wide.reserve(96);
+        const char* room = wide.data();
+        GiveBackText(wide);
+        for (std::size_t i = 0; i < ThreadSpares<std::string>::kFitLookBack; ++i) {
+            std::string narrow;
+            narrow.reserve(30);
+            GiveBackText(narrow);
+        }
+
+        const std::size_t before = testsupport::AllocationCount();
+        const std::string taken = TakeSpareText(std::string_view("a-path-long-enough-for-the-wide-room-only/"),
+                                                std::string_view("and-no-narrow-one"));
+        EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+        EXPECT_EQ(taken.data(), room) << "the old wide room serves a text none of the last few holds";
+        EXPECT_EQ(taken, "a-path-long-enough-for-the-wide-room-only/and-no-narrow-one");
+        EXPECT_EQ(ThreadSpares<std::string>::OfThisThread()->KeptCount(), ThreadSpares<std::string>::kFitLookBack);
+    });
+}
+
 // A short name lives in the string itself and leaves a kept room to the
 // long texts that need one; a long name takes it.
 TEST(ThreadSparesTest, ANameTakesAKeptRoomOnlyWhenItDoesNotFitInItself) {
