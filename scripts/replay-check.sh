@@ -157,7 +157,9 @@ first_moving_step() {
 from_first_move() {
   local first
   first=$(first_moving_step "$1")
-  tail -n "+$first" "$work/$1.hash" | head -n "$2" | awk '{ $1 = NR; print }'
+  # One reader of the whole file: a pipe closed early by `head` could stop
+  # its writer with SIGPIPE, which pipefail turns into a failed check.
+  awk -v from="$first" -v count="$2" 'FNR >= from && FNR < from + count { $1 = FNR - from + 1; print }' "$work/$1.hash"
 }
 
 # check_late_rune: the arena duel of the first arena run again, the rune
