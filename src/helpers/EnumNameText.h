@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <iterator>
+#include <optional>
+#include <string_view>
 #include <type_traits>
 
 #include "helpers/EnumNames.h"
@@ -14,11 +16,9 @@ namespace helpers {
 // together on the stack instead of in strings of their own.
 template <NamedEnum E>
 void AppendEnumName(fmt::memory_buffer& text, E value) {
-    for (const auto& member : EnumMembers<E>()) {
-        if (member.value == value) {
-            text.append(member.name);
-            return;
-        }
+    if (const std::optional<std::string_view> name = EnumNameOf(value)) {
+        text.append(*name);
+        return;
     }
     fmt::format_to(std::back_inserter(text), "{0}", static_cast<std::underlying_type_t<E>>(value));
 }

@@ -93,12 +93,19 @@ constexpr std::optional<E> EnumValueOf(std::string_view name) {
     return std::nullopt;
 }
 
+// The name of the member with that value; none when no member has it.
+template <NamedEnum E>
+constexpr std::optional<std::string_view> EnumNameOf(E value) {
+    for (const auto& member : kEnumNames<E>.members) {
+        if (member.value == value) return member.name;
+    }
+    return std::nullopt;
+}
+
 // The name of a value, or its decimal number when no member has it.
 template <NamedEnum E>
 std::string EnumToString(E value) {
-    for (const auto& member : kEnumNames<E>.members) {
-        if (member.value == value) return std::string(member.name);
-    }
+    if (const std::optional<std::string_view> name = EnumNameOf(value)) return std::string(*name);
     return std::to_string(static_cast<std::underlying_type_t<E>>(value));
 }
 
