@@ -199,7 +199,7 @@ void RoutineScheduler::RunPass(Routine::WaitKind pass) {
     PassClock clock = ReadClock(pass);
     std::size_t next = 0;
     if (!entriesByPassStale_) {
-        const std::vector<std::size_t>& listed = entriesByPass_[PassSlot(pass)];
+        const auto& listed = entriesByPass_[PassSlot(pass)];
         next = entries_.size();
         for (std::size_t k = 0; k < listed.size(); ++k) {
             const std::size_t index = listed[k];
@@ -222,7 +222,7 @@ void RoutineScheduler::RunPass(Routine::WaitKind pass) {
 }
 
 void RoutineScheduler::ListEntriesByPass() {
-    for (std::vector<std::size_t>& listed : entriesByPass_) listed.clear();
+    for (auto& listed : entriesByPass_) listed.clear();
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         if (!entries_[i].ended) entriesByPass_[PassSlot(PassOf(entries_[i].wait.kind))].push_back(i);
     }

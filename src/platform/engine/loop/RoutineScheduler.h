@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/loop/Routine.h"
+#include "platform/memory/ObjectList.h"
 
 namespace platform::engine {
 
@@ -118,7 +119,7 @@ private:
     // a pass visits only its own. Stale once an entry is started, changes
     // the pass it waits for or leaves entries_; listed again at the next
     // pass that is not run from inside a step.
-    std::array<std::vector<std::size_t>, 3> entriesByPass_;
+    std::array<memory::ObjectList<std::size_t>, 3> entriesByPass_;
     bool entriesByPassStale_ = true;
     std::vector<Routine::Handle> ended_;  // frames to free, with room for one per entry
     uint64_t fixedPass_ = 0;
