@@ -22,7 +22,11 @@ struct alignas(__STDCPP_DEFAULT_NEW_ALIGNMENT__) RunHead {
 
 std::atomic<RunHead*> allRuns{nullptr};
 
+// A shelf's first run is a few blocks or 16 KiB of them, whichever is more:
+// small objects come by the dozen in a battle, and a run that starts small
+// takes several doublings, each an allocation, to reach them.
 constexpr std::size_t kFirstRunCount = 4;
+constexpr std::size_t kFirstRunBytes = 16 * 1024;
 constexpr std::size_t kMostRunBytes = 64 * 1024;
 
 }  // namespace
@@ -31,7 +35,8 @@ const bool kBlocksCutInRuns = !GAME_ADDRESS_SANITIZER;
 
 void* CutRun(Shelf& shelf, std::size_t step) {
     const std::size_t most = kBlocksCutInRuns ? std::max<std::size_t>(1, kMostRunBytes / step) : 1;
-    const std::size_t count = std::min(most, shelf.lastRunCount == 0 ? kFirstRunCount : 2 * shelf.lastRunCount);
+    const std::size_t firstCount = std::max(kFirstRunCount, kFirstRunBytes / step);
+    const std::size_t count = std::min(most, shelf.lastRunCount == 0 ? firstCount : 2 * shelf.lastRunCount);
     auto* head = ::new (::operator new(sizeof(RunHead) + count * step)) RunHead{allRuns.load(std::memory_order_relaxed)};
     while (!allRuns.compare_exchange_weak(head->next, head, std::memory_order_release, std::memory_order_relaxed)) {
     }

@@ -35,7 +35,7 @@ constexpr std::size_t Step(std::size_t size) { return size < sizeof(void*) ? siz
 extern const bool kBlocksCutInRuns;
 
 // Cuts the shelf a new run of blocks (twice as many as its last, up to
-// 64 KiB; a few at first) and answers its first block.
+// 64 KiB; a few blocks or 16 KiB at first) and answers its first block.
 void* CutRun(Shelf& shelf, std::size_t step);
 
 }  // namespace blocks
