@@ -45,7 +45,6 @@ protected:
     void OnDestroy() override { Forget(); }
 
 private:
-    std::vector<Tweener*> GroupTweens(engine::SceneObject& target) const;
     void OneFinished(bool forward);
     // Drops the finish callbacks of the tweens started last.
     void Forget();
@@ -59,6 +58,7 @@ private:
     std::vector<Started> started_;
     int running_ = 0;
     uint64_t play_ = 0;  // which play the running tweens belong to
+    bool forward_ = true;  // that play's direction
 };
 
 }  // namespace platform::tween
