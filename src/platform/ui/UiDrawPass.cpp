@@ -20,6 +20,8 @@
 namespace platform::ui {
 namespace {
 
+constexpr std::size_t kLabelRoom = 512;
+
 void CollectDrawnCameras(const engine::SceneObject& object, std::vector<const UiCamera*>& cameras) {
     if (!object.ActiveInHierarchy()) return;
     if (const auto* camera = object.GetComponent<UiCamera>(); camera != nullptr && camera->Enabled()) {
@@ -168,6 +170,10 @@ void UiDrawPass::LayOut(const engine::Scene& scene) {
             if (const auto* camera = view->Owner().GetComponent<UiCamera>()) interfaceViews_.push_back({view, camera});
         }
         labels_.clear();
+        // From the first gathering on, room for a battle's interface at its
+        // busiest (the reference battle's holds up to 256 labels), so the
+        // lists do not grow to new highs as banners and floating texts come.
+        labels_.reserve(kLabelRoom);
         scene.AppendComponentsOfType(labels_);
         labelsOf_ = scene.ComponentSetVersion();
         // Picking from them then takes no memory, however many show; grown
