@@ -6,6 +6,7 @@
 
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/ObjectHandle.h"
+#include "platform/memory/ObjectList.h"
 #include "platform/ui/UiEvent.h"
 
 namespace platform::tween {
@@ -55,7 +56,9 @@ private:
         engine::ObjectHandle owner;  // the tween is gone once its object is
         uint64_t token;
     };
-    std::vector<Started> started_;
+    // In the room an ended play tween's list left: popups are made anew in
+    // each battle.
+    memory::ObjectList<Started> started_;
     int running_ = 0;
     uint64_t play_ = 0;  // which play the running tweens belong to
     bool forward_ = true;  // that play's direction
