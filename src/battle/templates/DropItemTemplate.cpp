@@ -21,15 +21,10 @@
 namespace battle {
 
 core::Entity& DropItemTemplate::BuildEntity(core::Entity& entity, core::EntityWorld&, const core::TemplateArgs& args) {
-    const DropItemTemplateArgs* given = nullptr;
-    if (!args.empty()) {
-        given = std::any_cast<DropItemTemplateArgs>(&args[0]);
-        const auto* shared = std::any_cast<std::shared_ptr<const DropItemTemplateArgs>>(&args[0]);
-        if (shared) given = shared->get();
-    }
-    if (!given) throw core::ArgumentError("A dropped item takes its DropItemTemplateArgs");
+    const auto* const* given = args.empty() ? nullptr : std::any_cast<const DropItemTemplateArgs*>(&args[0]);
+    if (!given || !*given) throw core::ArgumentError("A dropped item takes its DropItemTemplateArgs");
     if (!scene) throw core::NullReferenceError("Drop scene is null");
-    const DropItemTemplateArgs& drop = *given;
+    const DropItemTemplateArgs& drop = **given;
     platform::engine::Scene& dropScene = *scene;
 
     platform::engine::SceneObject& root = dropScene.CreateObject(std::string(kRootName));

@@ -22,9 +22,9 @@ public:
     // The drop's objects are made in the scene, which outlives the template.
     explicit DropItemTemplate(platform::engine::Scene* scene) : scene(scene) {}
 
-    // args[0] is a DropItemTemplateArgs (or a std::shared_ptr<const
-    // DropItemTemplateArgs>). Throws core::ArgumentError "A dropped item
-    // takes its DropItemTemplateArgs" for other arguments,
+    // args[0] is a const DropItemTemplateArgs*, read during the build only.
+    // Throws core::ArgumentError "A dropped item takes its
+    // DropItemTemplateArgs" for other arguments,
     // core::NullReferenceError "Drop scene is null" without a scene and
     // core::InvalidOperationError naming the model when it cannot be copied
     // (nothing is left behind then).

@@ -10,6 +10,7 @@
 #include "battle/templates/ArenaMainTemplate.h"
 #include "battle/templates/BossTemplate.h"
 #include "battle/templates/DropItemTemplate.h"
+#include "battle/templates/DropItemTemplateArgs.h"
 #include "battle/templates/MainCharacterTemplate.h"
 #include "battle/templates/MiniBossTemplate.h"
 #include "battle/templates/MobStaticTemplate.h"
@@ -117,6 +118,19 @@ core::Entity* EntityTemplateManager::CreateMiniBoss(const BaseHeroTemplateArgs& 
     return CreateEntity(MINI_BOSS, args);
 }
 core::Entity* EntityTemplateManager::CreateBoss(const BaseHeroTemplateArgs& args) { return CreateEntity(BOSS, args); }
+
+core::Entity& EntityTemplateManager::CreateItemDropped(const DropItemTemplateArgs& args) {
+    // The one argument is the caller's record by address, which a std::any
+    // holds in itself; the list is kept for the thread between drops. Taken
+    // for the call, as the fighters' list is.
+    thread_local core::TemplateArgs spareArgs;
+    core::TemplateArgs templateArgs = std::exchange(spareArgs, {});
+    templateArgs.assign(1, std::any(&args));
+    core::Entity& entity = CreateFromTemplate(ITEM_DROPPED, templateArgs);
+    templateArgs.clear();
+    spareArgs = std::move(templateArgs);
+    return entity;
+}
 
 core::Entity& EntityTemplateManager::CreatePet(const BaseHeroTemplateArgs& args) {
     return CreateFromTemplate(PET, {args.Share()});

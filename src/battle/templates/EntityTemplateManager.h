@@ -20,6 +20,8 @@ class EntityWorld;
 
 namespace battle {
 
+class DropItemTemplateArgs;
+
 // Registers the battle's entity templates in the battle's entity world once
 // per battle scene (the dungeon's set-up keeps it on the blackboard under
 // ENTITY_TEMPLATE), and creates entities of each kind from them, so callers
@@ -69,11 +71,8 @@ public:
     core::Entity* CreateBoss(const BaseHeroTemplateArgs& args);
     // A pet from its arguments. Requires Init.
     core::Entity& CreatePet(const BaseHeroTemplateArgs& args);
-    // A dropped item from its DropItemTemplateArgs. Requires Init.
-    template <class DropItemTemplateArgs>
-    core::Entity& CreateItemDropped(const DropItemTemplateArgs& args) {
-        return CreateFromTemplate(ITEM_DROPPED, {args});
-    }
+    // A dropped item from its arguments, read during the call. Requires Init.
+    core::Entity& CreateItemDropped(const DropItemTemplateArgs& args);
 
     // A projectile entity from the caller's argument array, handed to the
     // template unchanged. Requires Init.

@@ -1,11 +1,13 @@
 #include "dungeon/run/DungeonEquipmentObtainedNotifyCache.h"
 
 #include "dungeon/signals/WinSignals.h"
+#include "platform/memory/RecycledBlocks.h"
 
 namespace dungeon {
 
 void DungeonEquipmentObtainedNotifyCache::AddToQueue(userdata::ItemInfo item) {
-    queue.push_back(std::make_shared<const userdata::ItemInfo>(std::move(item)));
+    // In the memory an ended notice left: a run's notices come one by one.
+    queue.push_back(platform::memory::MakeRecycled<userdata::ItemInfo>(std::move(item)));
     if (!isStartQueue) Notify();
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <exception>
+#include <utility>
 
 #include "config/liveops/JsonAchievementConfig.h"
 #include "config/registry/ConfigManager.h"
@@ -81,9 +82,13 @@ std::shared_ptr<AchievementLogic> CurrentAchievements() { return core::Service::
 void AchievementMetricPort::UpdateMetric(int32_t metricId, int32_t value, const std::vector<std::string>& cookies) {
     const auto logic = CurrentAchievements();
     if (!logic) {
-        core::LogFormatted("Achievement metric {0} before the achievements are built", metricId);
+        if (!std::exchange(droppedLogged_, true))
+            core::LogFormatted("Achievement metric {0} before the achievements are built: dropped, as the ones after "
+                               "it until they are",
+                               metricId);
         return;
     }
+    droppedLogged_ = false;
     logic->UpdateMetric(metricId, value, cookies);
 }
 

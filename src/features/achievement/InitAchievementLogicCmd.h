@@ -50,12 +50,17 @@ private:
 std::shared_ptr<AchievementLogic> CurrentAchievements();
 
 // The achievements as the battle and the commands feed them: each update
-// goes to the logic of the current login (before one it is logged).
+// goes to the logic of the current login. Before a login the updates are
+// dropped and the first one is logged, as the daily quests' port does.
 class AchievementMetricPort final : public dungeon::AchievementLogic {
 public:
     void UpdateMetric(int32_t metricId, int32_t value, const std::vector<std::string>& cookies) override;
     // Before a login: 0.
     int32_t GetValueByMetricId(int32_t metricId, const std::vector<std::string>& cookies) const override;
+
+private:
+    // An update was dropped since the logic was last there.
+    bool droppedLogged_ = false;
 };
 
 // What the hub's badge reads: some achievement announced and not claimed.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <exception>
+#include <utility>
 
 #include "config/liveops/DailyQuestConfig.h"
 #include "config/liveops/EventConfig.h"
@@ -95,9 +96,13 @@ void DailyQuestMetricPort::UpdateMetric(int32_t metricId, int32_t value, const s
     // Qualified: inside the port the plain name is the port's base.
     const auto logic = core::Service::Get<dailyquest::DailyQuestLogic>();
     if (!logic) {
-        core::LogFormatted("Daily quest metric {0} before the quests are built", metricId);
+        if (!std::exchange(droppedLogged_, true))
+            core::LogFormatted("Daily quest metric {0} before the quests are built: dropped, as the ones after it "
+                               "until they are",
+                               metricId);
         return;
     }
+    droppedLogged_ = false;
     try {
         logic->UpdateMetric(metricId, value, cookies);
     } catch (const std::exception& failure) {

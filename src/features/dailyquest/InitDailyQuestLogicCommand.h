@@ -46,12 +46,17 @@ private:
 };
 
 // The daily quests as the battle and the shell feed them: each update goes
-// to the logic of the current login. Before a login, and when an update
-// fails (an unknown metric, a refused amount), it is logged and the caller
-// goes on.
+// to the logic of the current login. A failed update (an unknown metric, a
+// refused amount) is logged and the caller goes on. Before a login the
+// updates are dropped and the first one is logged: a battle played without
+// a login (the in-process rigs) would otherwise log every kill.
 class DailyQuestMetricPort final : public dungeon::DailyQuestLogic {
 public:
     void UpdateMetric(int32_t metricId, int32_t value, const std::vector<std::string>& cookies) override;
+
+private:
+    // An update was dropped since the logic was last there.
+    bool droppedLogged_ = false;
 };
 
 // Binds the port the battle and the shell feed the daily quests through.

@@ -14,8 +14,9 @@ std::string TakeNameText(std::string_view head, std::string_view tail = {});
 
 // The text, kept once per distinct text until the process ends: for the
 // texts every copy of a template holds (resource paths), which then share
-// one copy instead of each taking its own. Any thread may ask. An empty text
-// keeps nothing.
-std::string_view LastingText(std::string_view text);
+// one copy instead of each taking its own, and for names an interface sets
+// again and again (sprite names), which then hand a std::string on without
+// building one. Any thread may ask. An empty text keeps nothing.
+const std::string& LastingText(std::string_view text);
 
 }  // namespace platform::memory

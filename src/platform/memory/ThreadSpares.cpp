@@ -30,11 +30,12 @@ std::string TakeNameText(std::string_view head, std::string_view tail) {
     return name;
 }
 
-std::string_view LastingText(std::string_view text) {
-    if (text.empty()) return {};
-    static std::mutex guard;
+const std::string& LastingText(std::string_view text) {
     // Never freed, so a view stays good for objects that end after the
     // process's other statics; a set's texts stay where they are.
+    static const std::string* const none = new std::string();
+    if (text.empty()) return *none;
+    static std::mutex guard;
     static auto* const kept = new std::set<std::string, std::less<>>();
     const std::lock_guard lock(guard);
     const auto found = kept->find(text);

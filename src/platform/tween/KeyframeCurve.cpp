@@ -59,7 +59,11 @@ KeyframeCurve KeyframeCurve::FromJson(const json::Json& curve, std::string_view 
     return parsed;
 }
 
-float EvaluateKeys(std::span<const CurveKey> keys, float time) {
+namespace {
+
+// The curve through the keys at the time: inlined into the curve's own
+// evaluation, which every tween samples every frame.
+[[gnu::always_inline]] inline float HermiteThroughKeys(std::span<const CurveKey> keys, float time) {
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
     std::size_t next = 1;
@@ -77,9 +81,13 @@ float EvaluateKeys(std::span<const CurveKey> keys, float time) {
     return h00 * a.value + h10 * span * a.outTangent + h01 * b.value + h11 * span * b.inTangent;
 }
 
+}  // namespace
+
+float EvaluateKeys(std::span<const CurveKey> keys, float time) { return HermiteThroughKeys(keys, time); }
+
 float KeyframeCurve::Evaluate(float time) const {
     if (keys_.empty()) return time < 0.0f ? 0.0f : (time > 1.0f ? 1.0f : time);
-    return EvaluateKeys(keys_, time);
+    return HermiteThroughKeys(keys_, time);
 }
 
 }  // namespace platform::tween

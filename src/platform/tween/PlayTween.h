@@ -6,6 +6,7 @@
 
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/ObjectHandle.h"
+#include "platform/memory/ObjectList.h"
 #include "platform/ui/UiEvent.h"
 
 namespace platform::tween {
@@ -45,7 +46,6 @@ protected:
     void OnDestroy() override { Forget(); }
 
 private:
-    std::vector<Tweener*> GroupTweens(engine::SceneObject& target) const;
     void OneFinished(bool forward);
     // Drops the finish callbacks of the tweens started last.
     void Forget();
@@ -56,9 +56,12 @@ private:
         engine::ObjectHandle owner;  // the tween is gone once its object is
         uint64_t token;
     };
-    std::vector<Started> started_;
+    // In the room an ended play tween's list left: popups are made anew in
+    // each battle.
+    memory::ObjectList<Started> started_;
     int running_ = 0;
     uint64_t play_ = 0;  // which play the running tweens belong to
+    bool forward_ = true;  // that play's direction
 };
 
 }  // namespace platform::tween

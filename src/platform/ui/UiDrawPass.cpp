@@ -20,6 +20,11 @@
 namespace platform::ui {
 namespace {
 
+// Room the layout pass gathers into from its first gathering on: for a
+// battle's interface at its busiest.
+constexpr std::size_t kLabelRoom = 512;
+constexpr std::size_t kInterfaceViewRoom = 8;
+
 void CollectDrawnCameras(const engine::SceneObject& object, std::vector<const UiCamera*>& cameras) {
     if (!object.ActiveInHierarchy()) return;
     if (const auto* camera = object.GetComponent<UiCamera>(); camera != nullptr && camera->Enabled()) {
@@ -164,10 +169,15 @@ void UiDrawPass::LayOut(const engine::Scene& scene) {
     const bool gathered = labelsOf_ != scene.ComponentSetVersion();
     if (gathered) {
         interfaceViews_.clear();
+        // The popups' cameras come as their first popups show.
+        interfaceViews_.reserve(kInterfaceViewRoom);
         for (const engine::Camera* view : scene.Cameras()) {
             if (const auto* camera = view->Owner().GetComponent<UiCamera>()) interfaceViews_.push_back({view, camera});
         }
         labels_.clear();
+        // The reference battle's holds up to 256 labels, banners and
+        // floating texts coming and going.
+        labels_.reserve(kLabelRoom);
         scene.AppendComponentsOfType(labels_);
         labelsOf_ = scene.ComponentSetVersion();
         // Picking from them then takes no memory, however many show; grown

@@ -55,7 +55,7 @@ void PopupManager::ShowPopup(dungeon::BasePopup& popup) {
         }
         curPopup = std::string(typeName);
         // Each hide takes its popup off the list and tells the listeners.
-        const std::vector<Shown> shown = listPopupShow;
+        const platform::memory::ObjectList<Shown> shown = listPopupShow;
         for (auto at = shown.rbegin(); at != shown.rend(); ++at) {
             if (!at->object.Alive()) continue;
             const std::string_view name = at->popup->TypeName();

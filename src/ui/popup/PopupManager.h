@@ -14,6 +14,7 @@
 #include "dungeon/ui/popup/PopupStack.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/memory/ObjectList.h"
 
 namespace av {
 class SoundManager;
@@ -102,7 +103,8 @@ private:
     std::vector<std::string> popupIgnoreDisable;
     std::string curPopup;
     std::vector<std::string> fullScreenPopup;
-    std::vector<Shown> listPopupShow;
+    // In the room an ended battle's manager left.
+    platform::memory::ObjectList<Shown> listPopupShow;
     core::ListenerList<void(dungeon::BasePopup&, bool)> onHidePopup;
     av::SoundManager* sounds_;
 };

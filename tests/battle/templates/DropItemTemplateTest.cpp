@@ -41,8 +41,7 @@ TEST_F(DropItemTemplateTest, ADropLiesWhereItFellWithItsModelArrowAndCache) {
         std::shared_ptr<const platform::engine::SceneTemplate> model;
     };
     for (const Case& c : {Case{"with a model", DropModel("DropRare", "")}, Case{"without a model", nullptr}}) {
-        core::Entity& drop = battle.templates.CreateItemDropped(
-            std::make_shared<const DropItemTemplateArgs>(c.model, Vector3{4.0f, 1.0f, 0.0f}));
+        core::Entity& drop = battle.templates.CreateItemDropped(DropItemTemplateArgs(c.model, Vector3{4.0f, 1.0f, 0.0f}));
         EXPECT_EQ(drop.Group(), "") << c.kind;
         EXPECT_EQ(drop.Tag(), "") << c.kind;
 
@@ -68,8 +67,7 @@ TEST_F(DropItemTemplateTest, ADropWhoseModelCannotBeCopiedLeavesNothingBehind) {
     const int roots = battle.map.scene.RootCount();
     const auto broken = DropModel("Broken", R"({"type": "NoSuchComponent"})");
     const test_support::Thrown thrown = test_support::ThrownBy([&] {
-        battle.templates.CreateItemDropped(
-            std::make_shared<const DropItemTemplateArgs>(broken, Vector3{}));
+        battle.templates.CreateItemDropped(DropItemTemplateArgs(broken, Vector3{}));
     });
     EXPECT_EQ(thrown.kind, "InvalidOperationError");
     EXPECT_NE(thrown.message.find("Drop model 'Effect/Broken' cannot be copied"), std::string::npos) << thrown.message;

@@ -13,6 +13,7 @@
 #include "features/achievement/AchievementLogic.h"
 #include "features/achievement/AchievementTools.h"
 #include "features/achievement/AchievementUnlockNotifyManager.h"
+#include "features/achievement/InitAchievementLogicCmd.h"
 #include "features/liveops/engine/ProgressList.h"
 #include "helpers/utils/ServiceUtils.h"
 #include "platform/inject/InjectionBinder.h"
@@ -116,6 +117,24 @@ TEST(AchievementLogicTest, AFailedUpdateIsLoggedAndUnlocksNothing) {
     EXPECT_EQ(world.Progress(3), 0);
     EXPECT_NE(log.Text().find("Achievement metric 42 +1"), std::string::npos);
     EXPECT_NE(log.Text().find("Achievement metric 6 +-1"), std::string::npos);
+}
+
+// The battle's port hands updates to the current login's logic; before a
+// login they are dropped and only the first one is noted.
+TEST(AchievementMetricPortTest, UpdatesReachTheLoginsLogicAndTheFirstDroppedOneIsNoted) {
+    test_support::LogCapture log;
+    AchievementWorld world;
+    AchievementMetricPort port;
+    port.UpdateMetric(Metrics::KILL_A_MONSTER, 1, {});
+    port.UpdateMetric(Metrics::KILL_A_MONSTER, 1, {});
+    EXPECT_EQ(log.Count("before the achievements are built"), 1);
+    const std::shared_ptr<AchievementLogic> logic = world.Login();
+    helpers::Utils::CheckAndSetNewService(logic);
+    port.UpdateMetric(Metrics::KILL_A_MONSTER, 2, {});
+    EXPECT_EQ(world.Progress(3), 2) << "only the update after the login counts";
+    core::Service::Unset<AchievementLogic>();
+    port.UpdateMetric(Metrics::KILL_A_MONSTER, 1, {});
+    EXPECT_EQ(log.Count("before the achievements are built"), 2) << "dropped again once the logic has gone";
 }
 
 // Two achievements reached by one update give two notices, the second shown

@@ -192,7 +192,9 @@ TEST(DailyQuestMetricPortTest, TheBattlesUpdatesReachTheLoginsQuestsAndFailuresA
     const test_support::LogCapture log;
     DailyQuestMetricPort port;
     port.UpdateMetric(1, 1, {});
+    port.UpdateMetric(1, 1, {});
     EXPECT_TRUE(log.Errors().empty()) << "before a login the update is only noted";
+    EXPECT_EQ(log.Count("before the quests are built"), 1) << "the first dropped update is noted, not each";
     const std::shared_ptr<DailyQuestLogic> logic = day.Login();
     helpers::Utils::CheckAndSetNewService(logic);
     port.UpdateMetric(1, 2, {});
@@ -200,6 +202,8 @@ TEST(DailyQuestMetricPortTest, TheBattlesUpdatesReachTheLoginsQuestsAndFailuresA
     EXPECT_NO_THROW(port.UpdateMetric(77, 1, {}));
     EXPECT_TRUE(log.HasError("Metric id 77"));
     core::Service::Unset<DailyQuestLogic>();
+    port.UpdateMetric(1, 1, {});
+    EXPECT_EQ(log.Count("before the quests are built"), 2) << "dropped again once the logic has gone";
 }
 
 struct PoolCase {

@@ -37,9 +37,7 @@ void DungeonPickupPopup::Show(DungeonPickupParameters shown) {
     if (auto* root = LinkedPart<platform::ui::Widget>(wg)) root->alpha = 0.0f;
     Open();
     if (parameters.itemInfo) Describe(*parameters.itemInfo);
-    onFinish = [onHide = parameters.onHide] {
-        if (onHide) onHide();
-    };
+    onFinish = parameters.onHide;
     if (auto* play = LinkedPart<platform::tween::PlayTween>(PlayTween)) {
         play->Play(true);
         return;
@@ -53,8 +51,8 @@ void DungeonPickupPopup::End() {
     Hide();
     // The callback may show the next banner, which replaces it: it runs from
     // a copy of its own.
-    const std::function<void()> finished = std::exchange(onFinish, [] {});
-    finished();
+    const std::function<void()> finished = std::exchange(onFinish, nullptr);
+    if (finished) finished();
 }
 
 void DungeonPickupPopup::Describe(const userdata::ItemInfo& item) {

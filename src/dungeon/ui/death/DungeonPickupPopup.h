@@ -42,7 +42,8 @@ private:
     void Describe(const userdata::ItemInfo& item);
 
     DungeonPickupParameters parameters;
-    std::function<void()> onFinish = [] {};
+    // The one who showed the banner; may be empty.
+    std::function<void()> onFinish;
     int originalHeight = 0;
 };
 

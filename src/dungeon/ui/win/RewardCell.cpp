@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <iterator>
+#include <string_view>
 
 #include "av/localization/LocalizationText.h"
 #include "config/enums/EquipmentEnums.h"
 #include "dungeon/ui/controls/ControlLinks.h"
-#include "helpers/EnumNames.h"
+#include "helpers/EnumNameText.h"
 #include "helpers/utils/TextUtils.h"
+#include "platform/memory/SpareNames.h"
 #include "platform/ui/Parts.h"
 #include "userdata/records/ItemInfo.h"
 
@@ -16,12 +19,38 @@ namespace dungeon {
 
 namespace reward_cell {
 
-std::string RarityFrameSprite(int32_t rarity) {
-    return "item_frame_" + helpers::EnumToString(static_cast<config::Rarity>(rarity));
+namespace {
+
+std::string_view ViewOf(const fmt::memory_buffer& text) { return {text.data(), text.size()}; }
+
+// The text head followed by the member's name as EnumToString writes it.
+template <class E>
+void AppendNamed(fmt::memory_buffer& text, std::string_view head, E value) {
+    text.append(head);
+    helpers::AppendEnumName(text, value);
 }
 
-std::string EquipmentSlotIcon(int32_t equipmentType) {
-    return "icon_slot_" + helpers::EnumToString(static_cast<config::EquipmentType>(equipmentType));
+// The same, kept for the process: the few sprite names of the item screens,
+// which banners and cells set again and again.
+template <class E>
+const std::string& SpriteName(std::string_view head, E value) {
+    fmt::memory_buffer name;
+    AppendNamed(name, head, value);
+    return platform::memory::LastingText(ViewOf(name));
+}
+
+const userdata::EquipmentConfigId* EquipmentOf(const userdata::ItemInfo& item) {
+    return item.type == userdata::ItemType::Equipment ? item.EquipmentConfigId.get() : nullptr;
+}
+
+}  // namespace
+
+const std::string& RarityFrameSprite(int32_t rarity) {
+    return SpriteName("item_frame_", static_cast<config::Rarity>(rarity));
+}
+
+const std::string& EquipmentSlotIcon(int32_t equipmentType) {
+    return SpriteName("icon_slot_", static_cast<config::EquipmentType>(equipmentType));
 }
 
 std::string RarityColor(int32_t rarity) {
@@ -37,22 +66,10 @@ std::string RarityColor(int32_t rarity) {
 }
 
 std::string RarityName(int32_t rarity) {
-    return av::LocalizationText::GetString("RARITY_" + helpers::EnumToString(static_cast<config::Rarity>(rarity)), true);
+    fmt::memory_buffer key;
+    AppendNamed(key, "RARITY_", static_cast<config::Rarity>(rarity));
+    return av::LocalizationText::GetString(ViewOf(key), true);
 }
-
-namespace {
-
-std::string UpperName(userdata::ItemType type) {
-    std::string name = helpers::EnumToString(type);
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return name;
-}
-
-const userdata::EquipmentConfigId* EquipmentOf(const userdata::ItemInfo& item) {
-    return item.type == userdata::ItemType::Equipment ? item.EquipmentConfigId.get() : nullptr;
-}
-
-}  // namespace
 
 int32_t ItemRarity(const userdata::ItemInfo& item) {
     if (item.EquipmentConfigId) return static_cast<int32_t>(item.EquipmentConfigId->Rarity);
@@ -60,18 +77,25 @@ int32_t ItemRarity(const userdata::ItemInfo& item) {
     return static_cast<int32_t>(config::Rarity::COMMON);
 }
 
-std::string ItemIconSprite(const userdata::ItemInfo& item) {
+const std::string& ItemIconSprite(const userdata::ItemInfo& item) {
     if (const auto* equipment = EquipmentOf(item)) return EquipmentSlotIcon(static_cast<int32_t>(equipment->EquipmentType));
-    return "icon_item_" + helpers::EnumToString(item.type);
+    return SpriteName("icon_item_", item.type);
 }
 
-std::string ItemName(const userdata::ItemInfo& item) {
+const std::string& ItemName(const userdata::ItemInfo& item) {
+    fmt::memory_buffer key;
+    fmt::memory_buffer name;
     if (const auto* equipment = EquipmentOf(item)) {
-        const std::string name = av::LocalizationText::GetString(
-            "EQUIPMENT_TYPE_" + helpers::EnumToString(equipment->EquipmentType), true);
-        return fmt::format("[{0}]{1}[-]", RarityColor(ItemRarity(item)), name);
+        AppendNamed(key, "EQUIPMENT_TYPE_", equipment->EquipmentType);
+        fmt::format_to(std::back_inserter(name), "[{0}]{1}[-]", RarityColor(ItemRarity(item)),
+                       av::LocalizationText::TextOf(ViewOf(key), true));
+    } else {
+        // The key names the kind in capitals.
+        AppendNamed(key, "ITEM_TYPE_", item.type);
+        for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        name.append(av::LocalizationText::TextOf(ViewOf(key), true));
     }
-    return av::LocalizationText::GetString("ITEM_TYPE_" + UpperName(item.type), true);
+    return platform::memory::LastingText(ViewOf(name));
 }
 
 }  // namespace reward_cell

@@ -34,10 +34,12 @@ struct RewardCellParts {
 };
 
 // The sprite names (of the atlas "WinScreens") and texts that show an item
-// on the battle's screens: reward cells and pickup banners.
+// on the battle's screens: reward cells and pickup banners. The names, and
+// the item names, are few and kept for the process, so setting one again
+// builds no text.
 namespace reward_cell {
-std::string RarityFrameSprite(int32_t rarity);
-std::string EquipmentSlotIcon(int32_t equipmentType);
+const std::string& RarityFrameSprite(int32_t rarity);
+const std::string& EquipmentSlotIcon(int32_t equipmentType);
 // The markup colour of a rarity, "RRGGBB".
 std::string RarityColor(int32_t rarity);
 // The rarity's localised name.
@@ -45,10 +47,10 @@ std::string RarityName(int32_t rarity);
 // An equipment piece's or a material's rarity; COMMON for other kinds.
 int32_t ItemRarity(const userdata::ItemInfo& item);
 // An equipment piece's slot icon, else the icon of the item's kind.
-std::string ItemIconSprite(const userdata::ItemInfo& item);
+const std::string& ItemIconSprite(const userdata::ItemInfo& item);
 // The localised name: an equipment piece's slot in its rarity's colour,
 // else the item's kind.
-std::string ItemName(const userdata::ItemInfo& item);
+const std::string& ItemName(const userdata::ItemInfo& item);
 }  // namespace reward_cell
 
 // The rows of the binding table every reward cell shares.

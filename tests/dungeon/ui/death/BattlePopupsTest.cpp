@@ -13,6 +13,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/Widget.h"
+#include "support/core/AllocationCounter.h"
 #include "userdata/records/ItemInfo.h"
 
 namespace GAME_FILE_LOCAL {
@@ -196,6 +197,18 @@ std::shared_ptr<const userdata::ItemInfo> Item(userdata::ItemType type, int32_t 
     return item;
 }
 
+// A rare tier-3 weapon, as a battle's drop is picked up.
+std::shared_ptr<const userdata::ItemInfo> RareWeapon() {
+    auto piece = std::make_shared<userdata::ItemInfo>();
+    piece->type = userdata::ItemType::Equipment;
+    piece->quantity = 1;
+    piece->EquipmentConfigId = std::make_unique<userdata::EquipmentConfigId>();
+    piece->EquipmentConfigId->EquipmentType = config::EquipmentType::WEAPON;
+    piece->EquipmentConfigId->Rarity = config::Rarity::RARE;
+    piece->EquipmentConfigId->Tier = config::EquipmentTier::THREE;
+    return piece;
+}
+
 // Items picked up in quick succession queue up, and each banner shows only
 // after the previous one has ended, as the battle's queue does it.
 TEST(PickupPopupTest, BannersShowOneAfterAnother) {
@@ -249,15 +262,8 @@ TEST(PickupPopupTest, ABannerNamesTheItemAndShowsItsIconAndFrame) {
         std::string rarity;
         std::string tier;
     };
-    auto piece = std::make_shared<userdata::ItemInfo>();
-    piece->type = userdata::ItemType::Equipment;
-    piece->quantity = 1;
-    piece->EquipmentConfigId = std::make_unique<userdata::EquipmentConfigId>();
-    piece->EquipmentConfigId->EquipmentType = config::EquipmentType::WEAPON;
-    piece->EquipmentConfigId->Rarity = config::Rarity::RARE;
-    piece->EquipmentConfigId->Tier = config::EquipmentTier::THREE;
     const std::vector<Case> cases{
-        {"a rare weapon", piece, "[60A5FA]Weapon[-]", "icon_slot_WEAPON", "item_frame_RARE", "Rare", "T3"},
+        {"a rare weapon", RareWeapon(), "[60A5FA]Weapon[-]", "icon_slot_WEAPON", "item_frame_RARE", "Rare", "T3"},
         {"souls", Item(userdata::ItemType::Soul, 30), "Soul", "icon_item_Soul", "item_frame_COMMON", "", ""},
         {"a rune", Item(userdata::ItemType::Rune, 1), "Rune", "icon_item_Rune", "item_frame_COMMON", "", ""},
     };
@@ -276,6 +282,25 @@ TEST(PickupPopupTest, ABannerNamesTheItemAndShowsItsIconAndFrame) {
             EXPECT_NE(shown->Find(), nullptr) << sprite << " is in the banner's atlas";
         }
     }
+}
+
+// A battle shows a banner for every piece picked up: once one has played,
+// the next one's texts, sprites and animation take no memory.
+TEST(PickupPopupTest, ABannerShownAgainTakesNoMemory) {
+    DeathScreenWorld world;
+    auto& popup = world.Popup<DungeonPickupPopup>(DungeonPickupPopup::kTemplatePath);
+    int ended = 0;
+    const auto show = [&] {
+        dungeon::DungeonPickupParameters shown{RareWeapon(), [&ended] { ++ended; }};
+        const std::size_t before = testsupport::AllocationCount();
+        popup.Show(std::move(shown));
+        const std::size_t taken = testsupport::AllocationCount() - before;
+        world.Seconds(1.6f);
+        return taken;
+    };
+    show();
+    EXPECT_EQ(show(), 0u);
+    EXPECT_EQ(ended, 2) << "each banner played to its end";
 }
 
 // A banner whose template plays nothing ends at once, so the queue goes on.
