@@ -21,6 +21,7 @@
 #include "skills/assembly/KeyframeEasingCurve.h"
 #include "skills/assembly/ModiferStatsAdjustmentWithOriginValue.h"
 #include "skills/assembly/PreloadPool.h"
+#include "skills/assembly/ProjectileEntityFactory.h"
 #include "skills/assembly/SkillClassRegistry.h"
 #include "skills/assembly/SkillObjectTemplate.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
@@ -234,6 +235,7 @@ void DefaultSkillFactory::PrepareForCasts(const std::vector<SkillConfig>& record
     static_cast<void>(ShippedFrameHandlers());
     for (const SkillConfig& record : records) static_cast<void>(SkillClassFullName(record.skillClassName));
     PrepareCollisionPassScratch();
+    ProjectileEntityFactory::PrepareForLaunches();
 }
 
 bool DefaultSkillFactory::IsHeroDashSkill(const SkillConfig& sc) { return sc.animationName == "Dash"; }
