@@ -33,6 +33,9 @@ namespace GAME_FILE_LOCAL {
 
 using namespace skills;
 
+// Sound frames refer to their paths, so the paths outlive the frames.
+const std::string kSwingSound = "swing";
+
 constexpr int kFighters = 200;
 // The skills and their hitboxes outlast any run of the benchmark, so every
 // timed step does the same work however many steps it takes.
@@ -174,7 +177,7 @@ public:
     BenchSkill(BenchWorld& world, bench::NoBuffs& buffs, bench::NoSpawns& spawns, const EventFrameHandlers& handlers,
                std::shared_ptr<const Config> config)
         : Skill(buffs, {}, world, spawns, std::move(config), handlers), world(world) {
-        for (int i = 0; i < 9; ++i) AddEventFrame(EventFrame::OfSfx(0.1f * i, "swing", 1.0f));
+        for (int i = 0; i < 9; ++i) AddEventFrame(EventFrame::OfSfx(0.1f * i, kSwingSound, 1.0f));
         DamageFields fields;
         fields.projectileType = ProjectileType::Melee;
         fields.timeToLive = kSkillSeconds;

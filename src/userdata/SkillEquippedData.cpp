@@ -66,6 +66,10 @@ void SkillEquippedData::SetRuneLevel(int32_t skillId, RuneType runeType, int32_t
     GetActiveSkillRuneData(skillId).SetRunLevel(runeType, level);
 }
 
+void SkillEquippedData::MakeRoomForSignatureSkills(std::size_t count) {
+    signatureSkillLevelDatas.Reserve(signatureSkillLevelDatas.Count() + count);
+}
+
 int32_t SkillEquippedData::GetSignatureSkillLevel(int32_t skillId) { return GetSignatureSkillLevelData(skillId).level; }
 
 void SkillEquippedData::SetSignatureSkillLevel(int32_t skillId, int32_t level) { GetSignatureSkillLevelData(skillId).level = level; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -41,6 +42,9 @@ public:
 
     int32_t GetRuneLevel(int32_t skillId, RuneType runeType);
     void SetRuneLevel(int32_t skillId, RuneType runeType, int32_t level);
+    // Room for this many more signature entries, for the reads that will add
+    // them (a battle's casts read the levels of the hero's signature skills).
+    void MakeRoomForSignatureSkills(std::size_t count);
     int32_t GetSignatureSkillLevel(int32_t skillId);
     void SetSignatureSkillLevel(int32_t skillId, int32_t level);
     int32_t GetPassiveSkillLevel(int32_t skillId);

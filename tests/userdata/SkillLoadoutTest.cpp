@@ -114,6 +114,17 @@ TEST(SkillEquippedData, ReadingALevelAddsTheEntry) {
               R"("passiveSkillLevelDatas":{"3001":{"level":0}}})");
 }
 
+TEST(SkillEquippedData, ReadsInTheRoomMadeForSignatureSkillsAddTheirEntriesInOrderWithoutMovingAny) {
+    SkillEquippedData loadout;
+    loadout.SetSignatureSkillLevel(2001, 3);
+    loadout.MakeRoomForSignatureSkills(3);
+    const SignatureSkillLevelData* first = &loadout.GetSignatureSkillLevelData(2001);
+    for (int32_t skillId : {2004, 2002, 2003}) EXPECT_EQ(loadout.GetSignatureSkillLevel(skillId), 0);
+    EXPECT_EQ(&loadout.GetSignatureSkillLevelData(2001), first) << "the three reads fit the room made";
+    EXPECT_EQ(platform::json::Write(loadout.signatureSkillLevelDatas),
+              R"({"2001":{"level":3},"2004":{"level":0},"2002":{"level":0},"2003":{"level":0}})");
+}
+
 TEST(SkillEquippedData, ModificationIsFoundInSlotOrderThenLevels) {
     SkillEquippedData edited = Invested();
     SkillEquippedData saved = Invested();

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "battle/damage/StatChanges.h"
+#include "platform/memory/ObjectList.h"
 #include "skills/engine/modifiers/FighterStats.h"
 
 namespace core {
@@ -55,7 +55,9 @@ private:
 
     core::EntityWorld& world;
     int32_t entityId;
-    std::vector<Change> changes;
+    // In size-class blocks ended fighters left: every fighter hit by a
+    // curse or a freeze starts a list.
+    platform::memory::ObjectList<Change> changes;
     skills::StatChangeId lastId = 0;
     StatChanges<Weight> weights;
 };

@@ -94,6 +94,22 @@ void HeroConfig::Map() {
     index(characterActiveSkillStats, activeSkillsByHeroGroupdAndSubId);
     index(signatureSkillStats, signatureSkillsByHeroGroupAndSubId);
     index(passiveSkillStats, passiveSkillsByHeroGroupAndSubId);
+    combosByHero = MovesByHero(signatureSkillsByHeroGroupAndSubId, comboNames);
+    jumpAttacksByHero = MovesByHero(signatureSkillsByHeroGroupAndSubId, jumpAttackNames);
+}
+
+OrderedMap<std::vector<std::string>> HeroConfig::MovesByHero(
+    const OrderedMap<std::vector<const CharacterSignatureSkillStat*>>& rowsByHero,
+    const std::vector<std::string>& names) {
+    OrderedMap<std::vector<std::string>> moves;
+    for (const auto& [hero, rows] : rowsByHero) {
+        std::vector<std::string>& ids = moves.GetOrAdd(hero);
+        for (const auto* row : rows) {
+            if (std::find(names.begin(), names.end(), row->name) != names.end()) ids.push_back(RowSkillKey(*row));
+        }
+        std::sort(ids.begin(), ids.end());
+    }
+    return moves;
 }
 
 const HeroLevelStats* HeroConfig::LevelRowOrNull(int32_t groupId, int32_t id, int32_t levelNumber) const {
@@ -184,9 +200,18 @@ const std::vector<const CharacterSignatureSkillStat*>& HeroConfig::GetAllSignatu
     static const std::vector<const CharacterSignatureSkillStat*> kNone;
     const std::string key = HeroKey(groupId, subId);
     if (const auto* rows = signatureSkillsByHeroGroupAndSubId.Find(key)) return *rows;
+    LogUnknownSignatureHero(key);
+    return kNone;
+}
+
+const std::vector<const CharacterSignatureSkillStat*>* HeroConfig::FindSignatureSkillStats(int32_t groupId,
+                                                                                           int32_t subId) const {
+    return signatureSkillsByHeroGroupAndSubId.Find(HeroKey(groupId, subId));
+}
+
+void HeroConfig::LogUnknownSignatureHero(const std::string& key) const {
     core::DLog::LogError(key);
     for (const auto& [known, rows] : signatureSkillsByHeroGroupAndSubId) core::DLog::LogError("----- " + known);
-    return kNone;
 }
 
 std::vector<const CharacterPassiveSkillStat*> HeroConfig::GetAllPassiveSkillStats(int32_t groupId,
@@ -229,22 +254,21 @@ bool HeroConfig::IsPassiveSkill(const std::string& fullSkillId) const {
     return passiveSkillStats.Contains(fullSkillId);
 }
 
-std::vector<std::string> HeroConfig::ListMoves(int32_t groupId, int32_t subId,
-                                               const std::vector<std::string>& names) const {
-    std::vector<std::string> ids;
-    for (const auto* row : GetAllSignatureSkillStats(groupId, subId)) {
-        if (std::find(names.begin(), names.end(), row->name) != names.end()) ids.push_back(RowSkillKey(*row));
-    }
-    std::sort(ids.begin(), ids.end());
-    return ids;
+const std::vector<std::string>& HeroConfig::ListedMoves(const OrderedMap<std::vector<std::string>>& movesByHero,
+                                                        int32_t groupId, int32_t subId) const {
+    static const std::vector<std::string> kNone;
+    const std::string key = HeroKey(groupId, subId);
+    if (const auto* ids = movesByHero.Find(key)) return *ids;
+    LogUnknownSignatureHero(key);
+    return kNone;
 }
 
-std::vector<std::string> HeroConfig::ListCombos(int32_t groupId, int32_t subId) const {
-    return ListMoves(groupId, subId, comboNames);
+const std::vector<std::string>& HeroConfig::ListCombos(int32_t groupId, int32_t subId) const {
+    return ListedMoves(combosByHero, groupId, subId);
 }
 
-std::vector<std::string> HeroConfig::ListJumpAttacks(int32_t groupId, int32_t subId) const {
-    return ListMoves(groupId, subId, jumpAttackNames);
+const std::vector<std::string>& HeroConfig::ListJumpAttacks(int32_t groupId, int32_t subId) const {
+    return ListedMoves(jumpAttacksByHero, groupId, subId);
 }
 
 std::string HeroConfig::FirstMove(int32_t groupId, int32_t subId, const char* name, const char* message) const {

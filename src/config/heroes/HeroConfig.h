@@ -87,6 +87,9 @@ public:
     // logged with every known hero key and answers an empty list.
     const std::vector<const CharacterSignatureSkillStat*>& GetAllSignatureSkillStats(int32_t groupId,
                                                                                      int32_t subId) const;
+    // The same rows, null for an unknown hero without a word.
+    const std::vector<const CharacterSignatureSkillStat*>* FindSignatureSkillStats(int32_t groupId,
+                                                                                   int32_t subId) const;
     // The hero's passive rows by ascending order (sub-id 2 reads sub-id 1
     // except in group 3), or an empty list.
     std::vector<const CharacterPassiveSkillStat*> GetAllPassiveSkillStats(int32_t groupId, int32_t subId) const;
@@ -106,9 +109,12 @@ public:
     // The skill number of the signature skill of a slot order.
     static int32_t SkillId(int32_t order) { return order + 1000; }
 
-    // Skill keys of the hero's moves, from the matching rows' own ids.
-    std::vector<std::string> ListCombos(int32_t groupId, int32_t subId) const;
-    std::vector<std::string> ListJumpAttacks(int32_t groupId, int32_t subId) const;
+    // Skill keys of the hero's moves, from the matching rows' own ids, in
+    // key order. Listed once per hero by Map, so a fighter's every cast may
+    // ask; an unknown hero is logged as GetAllSignatureSkillStats logs it and
+    // answers an empty list.
+    const std::vector<std::string>& ListCombos(int32_t groupId, int32_t subId) const;
+    const std::vector<std::string>& ListJumpAttacks(int32_t groupId, int32_t subId) const;
     // A hero without the move throws.
     std::string Dash(int32_t groupId, int32_t subId) const;
     std::string DashAtk(int32_t groupId, int32_t subId) const;
@@ -125,7 +131,13 @@ public:
     SkillConfigId SkillIdOfMagicResistPassiveSkill(int32_t groupId, int32_t subId) const;
 
 private:
-    std::vector<std::string> ListMoves(int32_t groupId, int32_t subId, const std::vector<std::string>& names) const;
+    // The moves of each hero of the signature rows whose names are listed.
+    static OrderedMap<std::vector<std::string>> MovesByHero(
+        const OrderedMap<std::vector<const CharacterSignatureSkillStat*>>& rowsByHero,
+        const std::vector<std::string>& names);
+    const std::vector<std::string>& ListedMoves(const OrderedMap<std::vector<std::string>>& movesByHero,
+                                                int32_t groupId, int32_t subId) const;
+    void LogUnknownSignatureHero(const std::string& key) const;
     std::string FirstMove(int32_t groupId, int32_t subId, const char* name, const char* message) const;
     SkillConfigId StatPassive(int32_t groupId, int32_t subId, int32_t skillNumber, const char* message) const;
 
@@ -135,6 +147,8 @@ private:
     OrderedMap<std::vector<const CharacterSignatureSkillStat*>> signatureSkillsByHeroGroupAndSubId;
     OrderedMap<std::vector<const CharacterPassiveSkillStat*>> passiveSkillsByHeroGroupAndSubId;
     OrderedMap<std::vector<const ISkillStat*>> allSkillsByHeroGroupAndSubId;
+    OrderedMap<std::vector<std::string>> combosByHero;
+    OrderedMap<std::vector<std::string>> jumpAttacksByHero;
 };
 
 }  // namespace config

@@ -51,6 +51,12 @@ public:
     }
 
     std::size_t Count() const { return entries_.size(); }
+    // Room for this many entries in all: adding up to that many takes no
+    // memory for the order or the index (each entry's key and node still do).
+    void Reserve(std::size_t count) {
+        entries_.reserve(count);
+        index_.reserve(count);
+    }
     bool Empty() const { return entries_.empty(); }
     bool Contains(std::string_view key) const { return index_.find(key) != index_.end(); }
 

@@ -21,6 +21,7 @@
 #include "skills/assembly/KeyframeEasingCurve.h"
 #include "skills/assembly/ModiferStatsAdjustmentWithOriginValue.h"
 #include "skills/assembly/PreloadPool.h"
+#include "skills/assembly/ProjectileEntityFactory.h"
 #include "skills/assembly/SkillClassRegistry.h"
 #include "skills/assembly/SkillObjectTemplate.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
@@ -31,6 +32,7 @@
 #include "skills/engine/events/EventFrame.h"
 #include "skills/engine/modifiers/ModifierSupport.h"
 #include "skills/engine/modifiers/ModifierStatsAdjustment.h"
+#include "skills/engine/projectiles/CollisionPassScratch.h"
 #include "skills/kinds/DefaultOnHitTargetListener.h"
 #include "skills/kinds/DoubleJumpSkill.h"
 #include "skills/kinds/ShippedFrameHandlers.h"
@@ -232,6 +234,8 @@ const std::string& DefaultSkillFactory::SkillClassFullName(const std::string& sk
 void DefaultSkillFactory::PrepareForCasts(const std::vector<SkillConfig>& records) {
     static_cast<void>(ShippedFrameHandlers());
     for (const SkillConfig& record : records) static_cast<void>(SkillClassFullName(record.skillClassName));
+    PrepareCollisionPassScratch();
+    ProjectileEntityFactory::PrepareForLaunches();
 }
 
 bool DefaultSkillFactory::IsHeroDashSkill(const SkillConfig& sc) { return sc.animationName == "Dash"; }

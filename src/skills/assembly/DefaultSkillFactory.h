@@ -186,8 +186,8 @@ public:
     static std::string ConstructSkillClassFullName(std::string_view skillClassName);
     // At a battle's load, on the battle's thread: what the first casts of
     // these records would make once for the thread (each record's class full
-    // name, the default skills' table of frame handlers), so that the fight
-    // does not.
+    // name, the default skills' table of frame handlers, the projectiles'
+    // collision-pass room), so that the fight does not.
     static void PrepareForCasts(const std::vector<SkillConfig>& records);
     static bool IsHeroDashSkill(const SkillConfig& sc);
 

@@ -57,7 +57,17 @@ DefaultSkillFactory::Services WithHeroData(DefaultSkillFactory::Services service
 }  // namespace
 
 HeroSkillFactory::HeroSkillFactory(Services services, HeroSources hero)
-    : DefaultSkillFactory(WithHeroData(std::move(services), hero.heroData)), hero(std::move(hero)) {}
+    : DefaultSkillFactory(WithHeroData(std::move(services), hero.heroData)), hero(std::move(hero)) {
+    // A signature skill's first cast reads its level, which adds the entry
+    // the loadout lacks (see AdjustScalePower): room for them all is made
+    // here, at the battle's load, rather than during the fight.
+    const auto& heroes = GetServices().hc;
+    const config::HeroData* heroData = this->hero.heroData;
+    if (!heroes || !heroData || !this->hero.characterSkillData) return;
+    if (const auto* signatures = heroes->FindSignatureSkillStats(heroData->GroupId(), heroData->SubId())) {
+        this->hero.characterSkillData->MakeRoomForSignatureSkills(signatures->size());
+    }
+}
 
 const config::HeroConfig& HeroSkillFactory::Heroes() const {
     const auto& heroConfig = GetServices().hc;
@@ -66,12 +76,13 @@ const config::HeroConfig& HeroSkillFactory::Heroes() const {
 }
 
 float HeroSkillFactory::BonusTimeScale(const SkillConfig& skillConfig) {
-    if (combos.empty()) {
+    if (!combos) {
         const config::HeroData& heroData = HeroNeeds(hero.heroData, "heroData");
-        combos = Heroes().ListCombos(heroData.GroupId(), heroData.SubId());
-        if (combos.empty()) return 0.0f;
+        const std::vector<std::string>& listed = Heroes().ListCombos(heroData.GroupId(), heroData.SubId());
+        if (listed.empty()) return 0.0f;
+        combos = &listed;
     }
-    const bool isCombo = std::find(combos.begin(), combos.end(), skillConfig.skillStatsId) != combos.end();
+    const bool isCombo = std::find(combos->begin(), combos->end(), skillConfig.skillStatsId) != combos->end();
     return isCombo ? DefaultSkillFactory::BonusTimeScale(skillConfig) : 0.0f;
 }
 

@@ -85,8 +85,9 @@ private:
     const config::HeroConfig& Heroes() const;
 
     HeroSources hero;
-    // The hero's combo skill ids, fetched on the first use that finds them.
-    std::vector<std::string> combos;
+    // The hero table's list of the hero's combo skill ids, looked up at the
+    // first use that finds them.
+    const std::vector<std::string>* combos = nullptr;
 };
 
 }  // namespace skills

@@ -42,6 +42,9 @@ public:
     // template manager is null" before the battle's templates are set up.
     virtual void CreateProjectileEntity(Character& caster, Skill& skill, EventFrame& eventFrame, Vector3 position,
                                         const Cookies& cookies, const OnSuccessAction& onSuccessAction);
+    // Makes this thread's kept launch arguments now instead of at the first
+    // launch: for a battle's load.
+    static void PrepareForLaunches();
 
 private:
     const core::BlackBoard& dungeonBlackBoard_;

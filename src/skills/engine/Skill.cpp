@@ -51,12 +51,7 @@ Skill::Skill(BuffFactory& buffFactory, SkillBuffPower buffPower, Environment& en
     channelingDuration = this->config->ChannelingDuration();
 }
 
-Skill::~Skill() { GiveBackPlayedSfxPaths(); }
-
-void Skill::GiveBackPlayedSfxPaths() {
-    for (std::string& path : pathsOfPlayedSfxs) platform::memory::GiveBackText(path);
-    pathsOfPlayedSfxs.clear();
-}
+Skill::~Skill() = default;
 
 void Skill::ReleaseCast() {
     // Last member first, as the destructor goes; each list from its front.
@@ -64,7 +59,7 @@ void Skill::ReleaseCast() {
     onCreateProjectile.Clear();
     listenersToRemove.clear();
     characterAndBuff.clear();
-    GiveBackPlayedSfxPaths();
+    pathsOfPlayedSfxs.clear();
     eventTriggers.clear();
     for (auto kind = runners.rbegin(); kind != runners.rend(); ++kind) kind->clear();
     projectilesByPart.clear();
@@ -255,7 +250,7 @@ void Skill::Move(float, float, EventFrame& ef) { HandleByRegisteredHandler(ef); 
 void Skill::Jump(EventFrame& ef) { HandleByRegisteredHandler(ef); }
 
 void Skill::PlaySfx(EventFrame& ef) {
-    pathsOfPlayedSfxs.push_back(platform::memory::TakeSpareText(ef.Sfx()->Path()));
+    pathsOfPlayedSfxs.push_back(&ef.Sfx()->Path());
     environment.PlaySfx(ef);
 }
 
@@ -265,7 +260,7 @@ void Skill::Interrupt() {
     InterruptRunners(RunnerKind::Dash);
     for (std::size_t i = 0; i < eventTriggers.size(); ++i) eventTriggers[i]->OnInterrupt();
     InterruptRunners(RunnerKind::Jump);
-    for (const std::string& path : pathsOfPlayedSfxs) environment.FadeoutSfx(path);
+    for (const std::string* path : pathsOfPlayedSfxs) environment.FadeoutSfx(*path);
     InterruptRunners(RunnerKind::VfxFollowBone);
     InterruptRunners(RunnerKind::Spawner);
     runners[static_cast<std::size_t>(RunnerKind::Spawner)].clear();

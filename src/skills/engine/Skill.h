@@ -214,7 +214,6 @@ protected:
     void RestartCast(SkillBuffPower nextBuffPower);
 
 private:
-    void GiveBackPlayedSfxPaths();
     void TriggerEventFrame(float dt);
     void Dispatch(EventFrame& ef, float dt);
     void HandleByRegisteredHandler(EventFrame& ef);
@@ -252,10 +251,10 @@ private:
     // Whether AddRunner ever ran: until then every runner list is empty.
     bool hasRunners = false;
     platform::memory::ObjectList<std::unique_ptr<EventTrigger>> eventTriggers;
-    // Texts from the thread's spares, handed back when the cast ends, in a
-    // list of size-class blocks: a cast plays a sound or two, and casts come
-    // by the hundred.
-    platform::memory::ObjectList<std::string> pathsOfPlayedSfxs;
+    // The paths the played sounds refer to, for fading them out at an
+    // interrupt (each lasts as long as the cast), in a list of size-class
+    // blocks: a cast plays a sound or two, and casts come by the hundred.
+    platform::memory::ObjectList<const std::string*> pathsOfPlayedSfxs;
     // The fighter by id (see Environment); the modifier shared with that
     // fighter, which owns it while it runs.
     std::vector<std::pair<std::shared_ptr<Modifier>, int32_t>> characterAndBuff;

@@ -116,6 +116,7 @@ TEST(HeroConfigTest, MovesComeFromTheSignatureRows) {
     auto heroes = LoadTable<HeroConfig>(kHeroes);
     EXPECT_EQ(heroes->ListCombos(1, 1), (std::vector<std::string>{"1_1_1", "1_1_2"})) << "attack1 is not a combo";
     EXPECT_EQ(heroes->ListJumpAttacks(1, 1), (std::vector<std::string>{"1_1_30", "1_1_31"}));
+    EXPECT_EQ(&heroes->ListCombos(1, 1), &heroes->ListCombos(1, 1)) << "listed once, for every cast to read";
     EXPECT_EQ(heroes->Dash(1, 1), "1_1_10");
     EXPECT_EQ(heroes->DashAtk(1, 1), "1_1_11");
     EXPECT_EQ(heroes->Jump(1, 1), "1_1_20");
@@ -168,6 +169,30 @@ TEST(HeroConfigTest, SkillIndexesByHeroAndByKind) {
     EXPECT_TRUE(log.HasError("2_1"));
     EXPECT_TRUE(log.HasError("----- 1_1"));
     EXPECT_TRUE(log.HasError("----- 4_1"));
+}
+
+TEST(HeroConfigTest, MovesOfAHeroWithoutSignatureRowsAreLoggedAtEveryAsk) {
+    auto heroes = LoadTable<HeroConfig>(kHeroes);
+    std::vector<std::string> unknownHeroLines;
+    {
+        test_support::LogCapture log;
+        heroes->GetAllSignatureSkillStats(2, 1);
+        unknownHeroLines = log.Errors();
+    }
+    ASSERT_EQ(unknownHeroLines, (std::vector<std::string>{"2_1", "----- 1_1", "----- 4_1"}));
+    using List = const std::vector<std::string>& (HeroConfig::*)(int32_t, int32_t) const;
+    for (const List list : {&HeroConfig::ListCombos, &HeroConfig::ListJumpAttacks}) {
+        test_support::LogCapture log;
+        EXPECT_TRUE(((*heroes).*list)(2, 1).empty());
+        EXPECT_TRUE(((*heroes).*list)(2, 1).empty());
+        std::vector<std::string> twice = unknownHeroLines;
+        twice.insert(twice.end(), unknownHeroLines.begin(), unknownHeroLines.end());
+        EXPECT_EQ(log.Errors(), twice);
+    }
+    test_support::LogCapture log;
+    EXPECT_TRUE(heroes->ListJumpAttacks(4, 1).empty());
+    EXPECT_EQ(heroes->ListCombos(4, 1), (std::vector<std::string>{"4_1_1"}));
+    EXPECT_TRUE(log.Errors().empty()) << "a known hero without such moves is no error";
 }
 
 }  // namespace

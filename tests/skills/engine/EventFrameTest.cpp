@@ -11,6 +11,10 @@ namespace GAME_FILE_LOCAL {
 
 using test_support::ThrownBy;
 
+// Sound frames refer to their paths, so the paths outlive the frames.
+const std::string kHitSound = "hit";
+const std::string kASound = "a";
+
 class NamedTemplate : public ObjectTemplate {
 public:
     explicit NamedTemplate(int id) : id(id) {}
@@ -53,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Frames, FireTimeTest,
                                            FireTimeCase{29, 1.5f, 19.0f / 30.0f}));
 
 TEST(EventFrameTest, AFrameCarriesOnlyThePayloadOfItsType) {
-    auto sfx = EventFrame::OfSfx(0.5f, "hit", 1.5f);
+    auto sfx = EventFrame::OfSfx(0.5f, kHitSound, 1.5f);
     EXPECT_EQ(sfx->Type(), EventType::Sfx);
     EXPECT_EQ(sfx->Frame(), 0.5f);
     ASSERT_NE(sfx->Sfx(), nullptr);
@@ -157,7 +161,7 @@ TEST(EventFrameTest, AVfxWithoutCandidatesShowsNothing) {
 }
 
 TEST(EventFrameTest, CloningAVfxEventFrameChecksTheFrame) {
-    auto sfx = EventFrame::OfSfx(0.0f, "a", 1.0f);
+    auto sfx = EventFrame::OfSfx(0.0f, kASound, 1.0f);
     EXPECT_EQ(ThrownBy([&] { EventFrame::CloneFromOtherVfxEventFrame(nullptr); }),
               (test_support::Thrown{"NullReferenceError", "vfxEventFrame is null"}));
     EXPECT_EQ(ThrownBy([&] { EventFrame::CloneFromOtherVfxEventFrame(sfx.get()); }),
@@ -210,7 +214,7 @@ TEST(EventFrameTest, ABoneEffectCloneKeepsTemplateTimeAndBones) {
 }
 
 TEST(EventFrameTest, ClonesOfAFrameOfAnotherTypeFail) {
-    auto sfx = EventFrame::OfSfx(0.0f, "a", 1.0f);
+    auto sfx = EventFrame::OfSfx(0.0f, kASound, 1.0f);
     EXPECT_EQ(ThrownBy([&] { EventFrame::CloneFromOtherTeleport(*sfx); }).message,
               "Event frame of type 'Sfx' has no teleport payload");
     EXPECT_EQ(ThrownBy([&] { EventFrame::CloneFromOtherBuff(*sfx); }).kind, "InvalidCastError");

@@ -18,6 +18,9 @@ namespace GAME_FILE_LOCAL {
 
 using testing::TestSkill;
 
+// Sound frames refer to their paths, so the paths outlive the frames.
+const std::string kSwingSound = "swing";
+
 constexpr float kStep = 0.02f;
 constexpr const char* kSlash = "1_1_1001";
 
@@ -46,7 +49,7 @@ protected:
     std::shared_ptr<Skill> MakeSlash() {
         auto skill = world.MakeSkill(1.0f, 0.4f, "slash");
         skill->SetLauncher([this](TestSkill& s, EventFrame& ef) { return world.LaunchMeleeProjectiles(s, ef); });
-        skill->AddEventFrame(EventFrame::OfSfx(FireTimeInSeconds(0, 1.0f), "swing", 1.0f));
+        skill->AddEventFrame(EventFrame::OfSfx(FireTimeInSeconds(0, 1.0f), kSwingSound, 1.0f));
         skill->AddEventFrame(EventFrame::OfVfx(FireTimeInSeconds(3, 1.0f), {}, false, false, false,
                                                CoordinateOrigin::CasterPosition, {}));
 

@@ -21,6 +21,10 @@ using testing::RecordingTrigger;
 using testing::SkillTestWorld;
 using testing::TestSkill;
 
+// Sound frames refer to their paths, so the paths outlive the frames.
+const std::string kSwingSound = "swing";
+const std::string kRoarSound = "roar";
+
 constexpr float kStep = 0.02f;
 
 std::unique_ptr<EventFrame> VfxAt(float time) {
@@ -109,7 +113,7 @@ TEST_F(SkillTimelineTest, FramesGoToTheHandlerOfTheirType) {
     frames.push_back(EventFrame::OfJump(0.0f, 1, 2.0f, 0.3f, 0.0f, 0.4f, false, false, 0.0f, false));
     frames.push_back(EventFrame::OfMove(0.0f, 2.0f, 0.5f, 0.1f, false, Vector2{}, Vector2{}, "", false, false, false,
                                         nullptr, 10.0f, false));
-    frames.push_back(EventFrame::OfSfx(0.0f, "swing", 1.2f));
+    frames.push_back(EventFrame::OfSfx(0.0f, kSwingSound, 1.2f));
     Cast(5.0f, std::move(frames));
 
     caster->Update(kStep);
@@ -246,7 +250,7 @@ TEST_F(SkillTimelineTest, RunnersStartedDuringTheFirstUpdateRunFromTheirNextPass
 
 TEST_F(SkillTimelineTest, InterruptingStopsTheTimelineAndFadesTheSoundsItPlayed) {
     std::vector<std::unique_ptr<EventFrame>> frames;
-    frames.push_back(EventFrame::OfSfx(0.0f, "roar", 1.0f));
+    frames.push_back(EventFrame::OfSfx(0.0f, kRoarSound, 1.0f));
     frames.push_back(VfxAt(0.5f));
     auto skill = Cast(5.0f, std::move(frames), 1.0f);
     skill->AddEventTrigger(std::make_unique<RecordingTrigger>("trigger", world.log));

@@ -36,6 +36,14 @@ namespace GAME_FILE_LOCAL {
 using testing::CallLog;
 using testing::MarkingAdjustment;
 
+// Sound frames refer to their paths, so the paths outlive the frames.
+const std::string kSwingSound = "Sfx/Swing";
+const std::string kLandSound = "Sfx/Land";
+const std::string kThrowSound = "Sfx/Throw";
+const std::string kShardsSound = "Sfx/Shards";
+const std::string kRootsSound = "Sfx/Roots";
+const std::string kFuseSound = "Sfx/Fuse";
+
 // What one cast did, step by step: the skill's timeline and state after each
 // update, then everything the world heard during the cast.
 struct CastTrace {
@@ -140,8 +148,8 @@ std::vector<ReuseCase> ReuseCases() {
     using testing::KindTestBattle;
     using testing::RangedSkillBattle;
     const auto meleeFrames = [] {
-        return testing::FramesOf(EventFrame::OfSfx(0.04f, "Sfx/Swing", 1.0f), KindTestBattle::HitboxFrame(0.1f, 2, 0.2f),
-                                 EventFrame::OfSfx(0.2f, "Sfx/Land", 1.0f));
+        return testing::FramesOf(EventFrame::OfSfx(0.04f, kSwingSound, 1.0f), KindTestBattle::HitboxFrame(0.1f, 2, 0.2f),
+                                 EventFrame::OfSfx(0.2f, kLandSound, 1.0f));
     };
     const auto meleeDepend = [](KindTestBattle& battle, std::optional<Dependencies>& d, float scalePower) {
         d.emplace(SkillData(scalePower, 10.0f, config::DamageType::Physical, true, battle.config, battle.extraStats),
@@ -174,7 +182,7 @@ std::vector<ReuseCase> ReuseCases() {
         auto shot = EventFrame::OfDamageWithRangerProjectile(0.0f, RangedSkillBattle::Fields(ProjectileType::Ranger, 2),
                                                              RangedSkillBattle::Shot());
         shot->Damage()->SetProjectileCount(2);
-        return testing::FramesOf(std::move(shot), EventFrame::OfSfx(0.1f, "Sfx/Throw", 1.0f));
+        return testing::FramesOf(std::move(shot), EventFrame::OfSfx(0.1f, kThrowSound, 1.0f));
     };
     const auto ranged = [rangedDepend, rangedFrames](std::optional<int> interrupt) {
         return [rangedDepend, rangedFrames, interrupt](bool reuse) {
@@ -197,7 +205,7 @@ std::vector<ReuseCase> ReuseCases() {
                 0.02f * static_cast<float>(shard), RangedSkillBattle::Fields(ProjectileType::RangerTowardTarget),
                 RangedSkillBattle::Shot()));
         }
-        frames.push_back(EventFrame::OfSfx(0.1f, "Sfx/Shards", 1.0f));
+        frames.push_back(EventFrame::OfSfx(0.1f, kShardsSound, 1.0f));
         return frames;
     };
     // The shards hover by the record's extras, which the second cast's
@@ -266,7 +274,7 @@ std::vector<ReuseCase> ReuseCases() {
             R"( "spawnDelay": 0.04})",
             [] {
                 return testing::FramesOf(KindTestBattle::HitboxFrame(0.0f, 1, 0.1f),
-                                         EventFrame::OfSfx(0.05f, "Sfx/Roots", 1.0f));
+                                         EventFrame::OfSfx(0.05f, kRootsSound, 1.0f));
             });
     };
     // The bomb: the explosion, the poison hitbox, then the bomb, which a
@@ -294,7 +302,7 @@ std::vector<ReuseCase> ReuseCases() {
                         testing::MeleeHitboxFrame(0.1f, 1, 0.3f),
                         EventFrame::OfDamageWithRangerProjectile(0.0f, RangedSkillBattle::Fields(),
                                                                  RangedSkillBattle::Shot()),
-                        EventFrame::OfSfx(0.1f, "Sfx/Fuse", 1.0f));
+                        EventFrame::OfSfx(0.1f, kFuseSound, 1.0f));
                 },
                 [](RangedSkillBattle&, Skill& skill, int update) {
                     if (update != 2 || skill.Projectiles().empty()) return;

@@ -62,7 +62,7 @@ std::unique_ptr<EventFrame> EventFrame::OfVfx(float frame, std::vector<TemplateR
                              ignoreCasterPosOnYAxis, ignoreCasterDirection, coordinateOrigin, offset);
 }
 
-std::unique_ptr<EventFrame> EventFrame::OfSfx(float frame, std::string_view path, float speed) {
+std::unique_ptr<EventFrame> EventFrame::OfSfx(float frame, const std::string& path, float speed) {
     return Make<skills::Sfx>(EventType::Sfx, frame, path, speed);
 }
 

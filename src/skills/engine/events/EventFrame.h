@@ -86,7 +86,9 @@ public:
                                              bool followCasterPosition, bool ignoreCasterPosOnYAxis,
                                              bool ignoreCasterDirection, CoordinateOrigin coordinateOrigin,
                                              Vector2 offset);
-    static std::unique_ptr<EventFrame> OfSfx(float frame, std::string_view path, float speed);
+    // The frame refers to the path (see Sfx), so a passing text is refused.
+    static std::unique_ptr<EventFrame> OfSfx(float frame, const std::string& path, float speed);
+    static std::unique_ptr<EventFrame> OfSfx(float frame, std::string&& path, float speed) = delete;
     static std::unique_ptr<EventFrame> OfMaterial(float frame, std::shared_ptr<const RenderMaterial> material,
                                                   std::string objectName, float endFrame);
     static std::unique_ptr<EventFrame> OfDisableCollider(float frame, float endFrame);

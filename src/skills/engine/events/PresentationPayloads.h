@@ -51,19 +51,18 @@ private:
     Vector2 offset;
 };
 
-// Its path takes the room an ended record's left.
+// Refers to its path, which outlives it: a skill record's or an effect
+// rule's text, or one the maker of a passing frame holds. Sounds are made at
+// every cast, so none copies its text.
 class Sfx : public platform::memory::RecycledObject<Sfx> {
 public:
-    Sfx(std::string_view path, float speed) : path(platform::memory::TakeSpareText(path)), speed(speed) {}
-    ~Sfx() { platform::memory::GiveBackText(path); }
-    Sfx(const Sfx&) = delete;
-    Sfx& operator=(const Sfx&) = delete;
+    Sfx(const std::string& path, float speed) : path(&path), speed(speed) {}
 
-    const std::string& Path() const { return path; }
+    const std::string& Path() const { return *path; }
     float Speed() const { return speed; }
 
 private:
-    std::string path;
+    const std::string* path;
     float speed;
 };
 

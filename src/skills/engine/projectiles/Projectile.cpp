@@ -9,6 +9,7 @@
 #include "skills/engine/Character.h"
 #include "skills/engine/Collision.h"
 #include "skills/engine/Skill.h"
+#include "skills/engine/projectiles/CollisionPassScratch.h"
 
 namespace skills {
 
@@ -46,7 +47,8 @@ bool IsNearer(const Projectile::EnemyWithDistanceToCaster& a, const Projectile::
 // battle's busiest.
 struct CollisionPassScratch {
     // Room for a battle's whole crowd (its waves bring a few dozen fighters
-    // at most), taken at the thread's first pass.
+    // at most), taken at the battle's load (see PrepareCollisionPassScratch)
+    // or else at the thread's first pass.
     static constexpr std::size_t kCrowdRoom = 32;
 
     CollisionPassScratch() {
@@ -68,6 +70,8 @@ CollisionPassScratch& Scratch() {
 }
 
 }  // namespace
+
+void PrepareCollisionPassScratch() { static_cast<void>(Scratch()); }
 
 Projectile::Projectile(skills::Skill& skill, Collision& collision, std::shared_ptr<Collider> collider,
                        ProjectileTargetFilterParams targetFilterParams, float delayHandleObstacleCollision,

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <span>
 
+#include "platform/memory/ObjectList.h"
 #include "skills/kinds/trajectories/CasterFollowingTrajectory.h"
 
 namespace skills {
@@ -30,14 +31,16 @@ public:
     void RemoveTarget(int32_t targetId);
     void ClearTarget() { targets.clear(); }
 
-    const std::vector<int32_t>& Targets() const { return targets; }
+    std::span<const int32_t> Targets() const { return targets; }
     float DragDuration() const { return dragDuration; }
 
 private:
     Environment& environment;
     Vector3 position;
     bool isPosInitialized = false;
-    std::vector<int32_t> targets;
+    // In size-class blocks ended roots left: a root holds a fighter or two,
+    // and roots come at every cast.
+    platform::memory::ObjectList<int32_t> targets;
     Vector3 pivotPos;
     // A unit vector.
     Vector3 offset;

@@ -20,6 +20,9 @@ namespace GAME_FILE_LOCAL {
 
 using testing::FrameTestWorld;
 
+// Sound frames refer to their paths, so the paths outlive the frames.
+const std::string kSwingSound = "swing";
+
 struct NamedMaterial : RenderMaterial {
     explicit NamedMaterial(std::string name) : name(std::move(name)) {}
     std::string name;
@@ -73,8 +76,8 @@ TEST_F(PresentationFramesTest, PlayAnimationPlaysANamedAnimationOnly) {
 
 TEST_F(PresentationFramesTest, InterruptionFadesEverySoundPlayedButNotARandomOne) {
     auto skill = world.MakeSkill(5.0f);
-    skill->AddEventFrame(EventFrame::OfSfx(0.0f, "swing", 1.0f));
-    skill->AddEventFrame(EventFrame::OfSfx(0.1f, "swing", 1.0f));
+    skill->AddEventFrame(EventFrame::OfSfx(0.0f, kSwingSound, 1.0f));
+    skill->AddEventFrame(EventFrame::OfSfx(0.1f, kSwingSound, 1.0f));
     skill->AddEventFrame(EventFrame::OfSfxRandomly(0.1f, {"roar-a", "roar-b"}, 1.5f, ""));
     world.Cast(*caster, skill);
     FrameTestWorld::Step(*caster, 0.125f, 2);

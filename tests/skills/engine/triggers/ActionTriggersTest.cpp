@@ -14,6 +14,9 @@ namespace GAME_FILE_LOCAL {
 
 using testing::TriggerTest;
 
+// Sound frames refer to their paths, so the paths outlive the frames.
+const std::string kSwingSound = "swing";
+
 WeaponPassiveSkillConfig Values(float successRate, float scalePower, float duration, float cooldown,
                                 float scalePower2 = 0.0f) {
     WeaponPassiveSkillConfig values;
@@ -149,7 +152,7 @@ TEST_P(HitWallTest, ReportsOnceWhenTheReachCrossesAnEdge) {
     holder->Place({GetParam().casterX, 0, 0});
     auto wallSkill = std::make_shared<WallSkill>(world);
     skill = wallSkill;
-    skill->AddEventFrame(EventFrame::OfSfx(0.75f, "swing", 1.0f));
+    skill->AddEventFrame(EventFrame::OfSfx(0.75f, kSwingSound, 1.0f));
     EventFrame& frame = *skill->PendingEventFrames().back();
     skill->AddEventTrigger(std::make_unique<HitWallEventTrigger>(*skill, Dependencies(triggerWorld, {}), frame,
                                                                  GetParam().dimension, Vector2{-1, 0}));
@@ -173,7 +176,7 @@ TEST_F(ActionTriggersTest, HitWallBindsOnlyToItsOwnSkill) {
     holder->Place({9, 0, 0});
     auto wallSkill = std::make_shared<WallSkill>(world);
     skill = wallSkill;
-    skill->AddEventFrame(EventFrame::OfSfx(0.75f, "swing", 1.0f));
+    skill->AddEventFrame(EventFrame::OfSfx(0.75f, kSwingSound, 1.0f));
     skill->AddEventTrigger(std::make_unique<HitWallEventTrigger>(
         *skill, Dependencies(triggerWorld, {}), *skill->PendingEventFrames().back(), Vector2{2, 1}, Vector2{-1, 0}));
     CastHost();

@@ -29,6 +29,9 @@ namespace GAME_FILE_LOCAL {
 using namespace Character2;
 using testing::FramesOf;
 
+// Sound frames refer to their paths, so the paths outlive the frames.
+const std::string kSwingSound = "sfx/swing";
+
 std::shared_ptr<const ObjectTemplate> Effect(const std::string& name) {
     auto parsed = platform::engine::SceneTemplate::Parse(name, R"({"name": ")" + name + R"("})");
     return std::make_shared<const SceneObjectTemplate>(name, parsed.Value());
@@ -66,7 +69,7 @@ TEST_F(Character2MeleeSkillsTest, TheFirstLatestSoundToFirePlaysTheSoundOfTheCho
         std::find(chosen.VfxTemplates().begin(), chosen.VfxTemplates().end(), chosen.VfxTemplate()) -
         chosen.VfxTemplates().begin());
     auto& combo = Cast<Character2ComboAttack3>(
-        FramesOf(std::move(ghosts), EventFrame::OfSfx(0.1f, "sfx/swing", 1.0f), EventFrame::OfSfx(0.3f, sounds[0], 1.0f),
+        FramesOf(std::move(ghosts), EventFrame::OfSfx(0.1f, kSwingSound, 1.0f), EventFrame::OfSfx(0.3f, sounds[0], 1.0f),
                  EventFrame::OfSfx(0.3f, sounds[1], 1.0f), EventFrame::OfSfx(0.3f, sounds[2], 1.0f)));
     EXPECT_FLOAT_EQ(combo.GhostSfxFrame(), 0.3f);
     EXPECT_EQ(combo.GhostChosenSfxPath(), sounds[index]);
