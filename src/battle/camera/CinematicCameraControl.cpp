@@ -7,6 +7,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/memory/RecycledCallable.h"
 
 namespace battle {
 
@@ -62,9 +63,9 @@ void CinematicCameraControl::Excute(core::Entity& cameraEntity) {
         CinematicFinish();  // no camera to move
         return;
     }
-    cinematics->onCinematicFinished = [listener = listener_] {
+    cinematics->onCinematicFinished = platform::memory::Recycled([listener = listener_] {
         if (*listener) (*listener)->CinematicFinish();
-    };
+    });
     cinematics->useNumericBoundaries = true;
     cinematics->letterbox = false;
     cinematics->endDuration = endDuration;

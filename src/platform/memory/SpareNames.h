@@ -17,5 +17,8 @@ std::string TakeNameText(std::string_view head, std::string_view tail = {});
 // one copy instead of each taking its own. Any thread may ask. An empty text
 // keeps nothing.
 std::string_view LastingText(std::string_view text);
+// The same kept copy as a string, for an owner that hands out its names as
+// strings; an empty text is kept too.
+const std::string& LastingString(std::string_view text);
 
 }  // namespace platform::memory

@@ -32,8 +32,12 @@ std::string TakeNameText(std::string_view head, std::string_view tail) {
 
 std::string_view LastingText(std::string_view text) {
     if (text.empty()) return {};
+    return LastingString(text);
+}
+
+const std::string& LastingString(std::string_view text) {
     static std::mutex guard;
-    // Never freed, so a view stays good for objects that end after the
+    // Never freed, so a kept text stays good for objects that end after the
     // process's other statics; a set's texts stay where they are.
     static auto* const kept = new std::set<std::string, std::less<>>();
     const std::lock_guard lock(guard);
