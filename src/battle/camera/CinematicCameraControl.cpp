@@ -8,6 +8,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/memory/RecycledCallable.h"
+#include "platform/memory/SpareNames.h"
 
 namespace battle {
 
@@ -22,7 +23,8 @@ CinematicTargetData::CinematicTargetData(platform::engine::Camera& mainCamera, p
       EaseType(easeType),
       onReached(onReached ? std::move(onReached) : [] {}),
       OnLeftTarget(onLeftTarget ? std::move(onLeftTarget) : [] {}) {
-    platform::engine::SceneObject& marker = mainCamera.Owner().OwnerScene().CreateObject("CameraTargetData");
+    platform::engine::SceneObject& marker =
+        mainCamera.Owner().OwnerScene().CreateObject(platform::memory::TakeNameText("CameraTargetData"));
     marker.SetActive(false);
     marker.SetLayer(mainCamera.Owner().Layer());
     marker.GetTransform().SetPosition(targetPos);

@@ -22,7 +22,7 @@
 #include "platform/anim/ClipAnimation.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonData.h"
-#include "platform/engine/scene/ComponentsInChildren.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/memory/RecycledCallable.h"
 #include "platform/memory/SpareNames.h"
@@ -32,6 +32,9 @@ namespace dungeon {
 namespace {
 
 using Keys = battle::DungeonBlackBoardName;
+
+// Made with the program, so that no boss entrance builds the path.
+const std::string kWarningSoundPath(StartBossWarningEffectCmd::kWarningSound);
 
 core::Routine WaitThenShowBlackMask(std::function<void(ShowBlackMaskParameter)> showBlackMask, float delay,
                                     float duration) {
@@ -53,14 +56,23 @@ std::function<void(ShowBlackMaskParameter)> BlackMaskOf(const platform::inject::
     return StartBossWarningEffectCmd::BlackMaskStandIn(*routines);
 }
 
+// The first animation component of that kind on the object or below it,
+// depth first in sibling order.
+template <class Animation>
+Animation* FirstAnimationIn(const platform::engine::SceneObject& object) {
+    if (auto* own = object.GetComponent<Animation>()) return own;
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        if (auto* below = FirstAnimationIn<Animation>(*object.GetChild(i))) return below;
+    }
+    return nullptr;
+}
+
 // The first animation component of that kind on the fighter's model or below it.
 template <class Animation>
 Animation* AnimationOf(const core::Entity& entity) {
     const auto* mediator = entity.GetComponent<battle::CharacterMediatorComponent>();
     platform::engine::SceneObject* model = mediator != nullptr ? mediator->GetSceneObject() : nullptr;
-    if (model == nullptr) return nullptr;
-    const auto found = platform::engine::ComponentsInChildren<Animation>(*model);
-    return found.empty() ? nullptr : found.front().get();
+    return model != nullptr ? FirstAnimationIn<Animation>(*model) : nullptr;
 }
 
 // Plays the entrance clip once and then idles, on the model's skeleton or,
@@ -123,7 +135,7 @@ void StartBossWarningEffectCmd::Execute(core::Entity* target) {
     PauseAll(true);
     camera->AddControl(Create(*target));
     if (services.sounds) {
-        services.sounds->PlayGamSfx(av::SoundGroup::FX, kWarningSound, 1.0f, true);
+        services.sounds->PlayGamSfx(av::SoundGroup::FX, kWarningSoundPath, 1.0f, true);
         services.sounds->playMusic(av::MusicScene::BOSS_BATTLE, kBossMusicFadeSeconds);
     }
 }

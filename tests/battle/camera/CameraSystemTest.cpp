@@ -229,6 +229,25 @@ TEST_F(BattleCamera, AShakeEndsRestoresTheViewAndHandsBackToTheDefault) {
     EXPECT_EQ(sceneCamera.ViewOffset(), (platform::engine::Vector3{}));
 }
 
+// Skills shake the camera again and again, each shake handing back to a new
+// default control as it ends: once one has run, the next request, its
+// control, its completion and the default control after it take the memory
+// the last ones left.
+TEST_F(BattleCamera, AShakeAfterAnEndedOneAllocatesNothing) {
+    Steps(1);
+    const auto shake = [this] {
+        camera->AddControl(std::make_unique<ShakeCameraControl>(Level::Manual, ShortShake()));
+        Steps(6);
+        EXPECT_FALSE(camera->isShaking);
+        EXPECT_EQ(camera->remote->AccessLevel, Level::AI);
+    };
+    shake();
+    const std::size_t before = testsupport::AllocationCount();
+    shake();
+    shake();
+    EXPECT_EQ(testsupport::AllocationCount(), before);
+}
+
 TEST_F(BattleCamera, AnEmptyCinematicFinishesAfterItsEndDuration) {
     Steps(1);
     bool finished = false;
