@@ -41,7 +41,7 @@ void CinematicTargetData::Clear() {
 }
 
 CinematicCameraControl::CinematicCameraControl(CameraAccessLevel accessLevel,
-                                               std::vector<CinematicTargetData> targetDatas, float endDuration,
+                                               CinematicStops targetDatas, float endDuration,
                                                platform::tween::EaseType endEaseType, std::function<void()> onFinish,
                                                int playMode)
     : AbsCameraControlData(accessLevel),

@@ -178,7 +178,7 @@ std::unique_ptr<battle::CinematicCameraControl> StartBossWarningEffectCmd::Creat
         self->services.hideBossNamePopupSignal->Dispatch();
         if (auto* stateMachine = BossStateMachine(world, bossId)) stateMachine->SetEnable(true);
     });
-    std::vector<battle::CinematicTargetData> targets;
+    battle::CinematicStops targets;
     targets.emplace_back(*camera->camera, targetPoint, settings.MOVE_CAMERA_TO_BOSS_DURATION, hold, 1.0f,
                          platform::tween::EaseType::EaseOut, std::move(onReached), std::move(onLeft));
     auto onFinished = platform::memory::Recycled([self]() {

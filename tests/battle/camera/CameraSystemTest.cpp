@@ -206,7 +206,7 @@ TEST_F(BattleCamera, AShakeDuringAnotherShakeIsTakenOnlyFromAHigherLevel) {
 
 TEST_F(BattleCamera, ACriticalHitShakeDuringASkillCinematicIsDroppedByLevel) {
     Steps(1);
-    std::vector<CinematicTargetData> stops;
+    CinematicStops stops;
     stops.emplace_back(sceneCamera, platform::engine::Vector3{5.0f, 0.0f, 0.0f}, 1.0f, 1.0f);
     camera->AddControl(std::make_unique<CinematicCameraControl>(Level::Skill, std::move(stops), 0.5f,
                                                                 platform::tween::EaseType::EaseOut));
@@ -252,7 +252,7 @@ TEST_F(BattleCamera, AnEmptyCinematicFinishesAfterItsEndDuration) {
     Steps(1);
     bool finished = false;
     camera->AddControl(std::make_unique<CinematicCameraControl>(
-        Level::God, std::vector<CinematicTargetData>{}, 0.1f, platform::tween::EaseType::EaseOut,
+        Level::God, CinematicStops{}, 0.1f, platform::tween::EaseType::EaseOut,
         [&finished] { finished = true; }));
     Steps(5);
     EXPECT_FALSE(finished);
@@ -264,7 +264,7 @@ TEST_F(BattleCamera, AnEmptyCinematicFinishesAfterItsEndDuration) {
 
 TEST_F(BattleCamera, ACinematicMovesToItsStopAndRemovesItsMarkers) {
     Steps(1);
-    std::vector<CinematicTargetData> stops;
+    CinematicStops stops;
     int reached = 0;
     stops.emplace_back(sceneCamera, platform::engine::Vector3{6.0f, 4.0f, 0.0f}, 0.1f, 0.1f, 1.0f,
                        platform::tween::EaseType::Linear, [&reached] { ++reached; });
