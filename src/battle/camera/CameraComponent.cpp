@@ -15,7 +15,12 @@
 
 namespace battle {
 
-CameraComponent::CameraComponent(const core::BlackBoard& dungeonBlackBoard) : dungeonBlackBoard_(dungeonBlackBoard) {}
+CameraComponent::CameraComponent(const core::BlackBoard& dungeonBlackBoard) : dungeonBlackBoard_(dungeonBlackBoard) {
+    // Room for a step's requests, made with the battle: a step seldom brings
+    // more than one or two.
+    queue.reserve(kRequestsHeld);
+    choosing.reserve(kRequestsHeld);
+}
 
 CameraComponent::~CameraComponent() {
     platform::engine::SceneObject* object = cameraObject_.Get();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <typeindex>
 #include <vector>
@@ -45,6 +46,11 @@ public:
     ~CameraComponent() override;
 
     std::vector<std::unique_ptr<AbsCameraControlData>> queue;
+    // The step's requests while the camera system chooses among them: kept
+    // with the component, so that taking them out of the queue leaves both
+    // lists their room.
+    std::vector<std::unique_ptr<AbsCameraControlData>> choosing;
+    static constexpr std::size_t kRequestsHeld = 4;
     std::unique_ptr<AbsCameraControlData> remote;
     platform::engine::Camera* camera = nullptr;
     float targetLeftBoundary = -1.0f;

@@ -26,7 +26,8 @@ void CameraSystem::Process(core::Entity& entity, CameraComponent& camera, float 
 }
 
 void CameraSystem::ProcessQueue(core::Entity& entity, CameraComponent& camera) {
-    auto requests = std::exchange(camera.queue, {});
+    auto& requests = camera.choosing;
+    requests.swap(camera.queue);
     std::unique_ptr<AbsCameraControlData> chosen;
     for (auto& request : requests) {
         if (IsValid(camera.remote.get(), *request)) chosen = std::move(request);
@@ -38,6 +39,7 @@ void CameraSystem::ProcessQueue(core::Entity& entity, CameraComponent& camera) {
     // Requests live for the step they were added in only, even those added
     // while a control starts or exits.
     camera.queue.clear();
+    requests.clear();
 }
 
 bool CameraSystem::IsValid(const AbsCameraControlData* current, const AbsCameraControlData& next) {

@@ -7,6 +7,8 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/memory/RecycledCallable.h"
+#include "platform/memory/SpareNames.h"
 
 namespace battle {
 
@@ -21,7 +23,8 @@ CinematicTargetData::CinematicTargetData(platform::engine::Camera& mainCamera, p
       EaseType(easeType),
       onReached(onReached ? std::move(onReached) : [] {}),
       OnLeftTarget(onLeftTarget ? std::move(onLeftTarget) : [] {}) {
-    platform::engine::SceneObject& marker = mainCamera.Owner().OwnerScene().CreateObject("CameraTargetData");
+    platform::engine::SceneObject& marker =
+        mainCamera.Owner().OwnerScene().CreateObject(platform::memory::TakeNameText("CameraTargetData"));
     marker.SetActive(false);
     marker.SetLayer(mainCamera.Owner().Layer());
     marker.GetTransform().SetPosition(targetPos);
@@ -38,7 +41,7 @@ void CinematicTargetData::Clear() {
 }
 
 CinematicCameraControl::CinematicCameraControl(CameraAccessLevel accessLevel,
-                                               std::vector<CinematicTargetData> targetDatas, float endDuration,
+                                               CinematicStops targetDatas, float endDuration,
                                                platform::tween::EaseType endEaseType, std::function<void()> onFinish,
                                                int playMode)
     : AbsCameraControlData(accessLevel),
@@ -62,9 +65,9 @@ void CinematicCameraControl::Excute(core::Entity& cameraEntity) {
         CinematicFinish();  // no camera to move
         return;
     }
-    cinematics->onCinematicFinished = [listener = listener_] {
+    cinematics->onCinematicFinished = platform::memory::Recycled([listener = listener_] {
         if (*listener) (*listener)->CinematicFinish();
-    };
+    });
     cinematics->useNumericBoundaries = true;
     cinematics->letterbox = false;
     cinematics->endDuration = endDuration;

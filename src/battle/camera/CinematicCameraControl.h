@@ -8,6 +8,8 @@
 #include "platform/camera/Camera2DCinematics.h"
 #include "platform/engine/Vector3.h"
 #include "platform/engine/scene/ObjectHandle.h"
+#include "platform/memory/ObjectList.h"
+#include "platform/memory/RecycledBlocks.h"
 #include "platform/tween/EaseType.h"
 
 namespace platform::engine {
@@ -45,12 +47,16 @@ public:
     platform::engine::ObjectHandle o;
 };
 
+// A cinematic's stops, in blocks ended lists left.
+using CinematicStops = platform::memory::ObjectList<CinematicTargetData>;
+
 // Plays the camera package's cinematic through the stops, then stays
 // current for endDuration more seconds after the cinematic reports its end.
 // Play mode 1 times the stops by the step, any other by the game clock.
-class CinematicCameraControl final : public AbsCameraControlData {
+class CinematicCameraControl final : public AbsCameraControlData,
+                                     public platform::memory::RecycledObject<CinematicCameraControl> {
 public:
-    CinematicCameraControl(CameraAccessLevel accessLevel, std::vector<CinematicTargetData> targetDatas,
+    CinematicCameraControl(CameraAccessLevel accessLevel, CinematicStops targetDatas,
                            float endDuration, platform::tween::EaseType endEaseType,
                            std::function<void()> onFinish = {}, int playMode = 1);
     ~CinematicCameraControl() override;
@@ -63,7 +69,7 @@ public:
 
     float endDuration;
     platform::tween::EaseType endEaseType;
-    std::vector<CinematicTargetData> targetDatas;
+    CinematicStops targetDatas;
     bool isFinish = false;
     CameraComponent* cameraComponent = nullptr;
     std::function<void()> onFinish;
@@ -76,7 +82,8 @@ private:
     void StopListening();
 
     // What the cinematic's finished event reaches; emptied when the control goes.
-    std::shared_ptr<CinematicCameraControl*> listener_ = std::make_shared<CinematicCameraControl*>(this);
+    std::shared_ptr<CinematicCameraControl*> listener_ =
+        platform::memory::MakeRecycled<CinematicCameraControl*>(this);
 };
 
 }  // namespace battle

@@ -57,7 +57,7 @@ void EntityBattleCamera::QueueCinematic(const Cinematic& cinematic) {
     if (!camera || !camera->camera) return;
     const CameraAccessLevel level = LevelOf(cinematic.accessLevel);
     const platform::tween::EaseType endEase = EaseOf(cinematic.endEaseType);
-    std::vector<CinematicTargetData> stops;
+    CinematicStops stops;
     stops.reserve(cinematic.targets.size());
     for (const CinematicStop& stop : cinematic.targets) {
         stops.emplace_back(*camera->camera, platform::engine::Vector3{stop.targetPos.x, stop.targetPos.y, 0.0f},

@@ -3,6 +3,7 @@
 #include "battle/camera/CameraComponent.h"
 #include "core/ecs/Entity.h"
 #include "platform/camera/Camera2DShake.h"
+#include "platform/memory/RecycledCallable.h"
 
 namespace battle {
 
@@ -26,7 +27,7 @@ void ShakeCameraControl::Excute(core::Entity& cameraEntity) {
     parameters.randomness = data.randomness;
     parameters.useRandomInitialAngle = data.useRandomInitialAngel;
     parameters.rotation = data.rotation;
-    shake->Shake(parameters, [finished = isFinish] { *finished = true; });
+    shake->Shake(parameters, platform::memory::Recycled([finished = isFinish] { *finished = true; }));
     cameraComponent->isShaking = true;
 }
 

@@ -4,13 +4,15 @@
 
 #include "battle/camera/AbsCameraControlData.h"
 #include "config/monsters/ShakeCameraConfig.h"
+#include "platform/memory/RecycledBlocks.h"
 
 namespace battle {
 
 // Shakes the drawn view once (never the camera's position); done when the
 // shake ends. The camera takes a shake while another runs only from a level
 // above the running control's.
-class ShakeCameraControl final : public AbsCameraControlData {
+class ShakeCameraControl final : public AbsCameraControlData,
+                                 public platform::memory::RecycledObject<ShakeCameraControl> {
 public:
     ShakeCameraControl(CameraAccessLevel accessLevel, const config::ShakeCameraData& data)
         : AbsCameraControlData(accessLevel), data(data) {}
@@ -23,7 +25,7 @@ public:
 
     config::ShakeCameraData data;
     // Shared with the shake's completion, which may come after the control is gone.
-    std::shared_ptr<bool> isFinish = std::make_shared<bool>(false);
+    std::shared_ptr<bool> isFinish = platform::memory::MakeRecycled<bool>(false);
     CameraComponent* cameraComponent = nullptr;
 };
 

@@ -22,14 +22,19 @@
 #include "platform/anim/ClipAnimation.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonData.h"
-#include "platform/engine/scene/ComponentsInChildren.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/memory/RecycledCallable.h"
+#include "platform/memory/SpareNames.h"
 
 namespace dungeon {
 
 namespace {
 
 using Keys = battle::DungeonBlackBoardName;
+
+// Made with the program, so that no boss entrance builds the path.
+const std::string kWarningSoundPath(StartBossWarningEffectCmd::kWarningSound);
 
 core::Routine WaitThenShowBlackMask(std::function<void(ShowBlackMaskParameter)> showBlackMask, float delay,
                                     float duration) {
@@ -45,9 +50,21 @@ core::Routine BlackMaskFadeStandIn(ShowBlackMaskParameter parameter) {
 std::function<void(ShowBlackMaskParameter)> BlackMaskOf(const platform::inject::InjectionBinder& binder,
                                                         core::RoutineRunner* routines) {
     if (auto signal = binder.TryGet<ShowBlackMaskPopupSignal>())
-        return [signal](ShowBlackMaskParameter parameter) { signal->Dispatch(std::move(parameter)); };
+        return platform::memory::Recycled(
+            [signal](ShowBlackMaskParameter parameter) { signal->Dispatch(std::move(parameter)); });
     core::NotNullReference::Check(routines, "routineRunner");
     return StartBossWarningEffectCmd::BlackMaskStandIn(*routines);
+}
+
+// The first animation component of that kind on the object or below it,
+// depth first in sibling order.
+template <class Animation>
+Animation* FirstAnimationIn(const platform::engine::SceneObject& object) {
+    if (auto* own = object.GetComponent<Animation>()) return own;
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        if (auto* below = FirstAnimationIn<Animation>(*object.GetChild(i))) return below;
+    }
+    return nullptr;
 }
 
 // The first animation component of that kind on the fighter's model or below it.
@@ -55,9 +72,7 @@ template <class Animation>
 Animation* AnimationOf(const core::Entity& entity) {
     const auto* mediator = entity.GetComponent<battle::CharacterMediatorComponent>();
     platform::engine::SceneObject* model = mediator != nullptr ? mediator->GetSceneObject() : nullptr;
-    if (model == nullptr) return nullptr;
-    const auto found = platform::engine::ComponentsInChildren<Animation>(*model);
-    return found.empty() ? nullptr : found.front().get();
+    return model != nullptr ? FirstAnimationIn<Animation>(*model) : nullptr;
 }
 
 // Plays the entrance clip once and then idles, on the model's skeleton or,
@@ -76,6 +91,16 @@ bool PlayEntrance(const core::Entity& boss, const std::string& name) {
     clips->Play(name);
     clips->PlayQueued("Idle");
     return true;
+}
+
+// The boss, found again by its id: it may leave the battle while the camera flies.
+core::Entity* BossOf(core::EntityWorld* world, int32_t bossId) {
+    return world != nullptr ? world->GetEntity(bossId) : nullptr;
+}
+
+battle::CharacterStateMachineComponent* BossStateMachine(core::EntityWorld* world, int32_t bossId) {
+    core::Entity* boss = BossOf(world, bossId);
+    return boss != nullptr ? boss->GetComponent<battle::CharacterStateMachineComponent>() : nullptr;
 }
 
 }  // namespace
@@ -110,7 +135,7 @@ void StartBossWarningEffectCmd::Execute(core::Entity* target) {
     PauseAll(true);
     camera->AddControl(Create(*target));
     if (services.sounds) {
-        services.sounds->PlayGamSfx(av::SoundGroup::FX, kWarningSound, 1.0f, true);
+        services.sounds->PlayGamSfx(av::SoundGroup::FX, kWarningSoundPath, 1.0f, true);
         services.sounds->playMusic(av::MusicScene::BOSS_BATTLE, kBossMusicFadeSeconds);
     }
 }
@@ -130,38 +155,36 @@ std::unique_ptr<battle::CinematicCameraControl> StartBossWarningEffectCmd::Creat
     auto* camera = cameraEntity != nullptr ? cameraEntity->GetComponent<battle::CameraComponent>() : nullptr;
     core::NotNullReference::Check(camera != nullptr ? camera->camera : nullptr, "Camera");
 
-    // The boss may leave the battle while the camera flies: the callbacks find
-    // it again by its id.
+    // The callbacks hold the command, whose services they use: the cinematic
+    // copies them as it plays, and each copy (like the command's black mask)
+    // takes the memory of an ended callback of its size.
     auto* world = services.board->GetEntry<core::EntityWorld*>(Keys::ENTITY_WORLD);
     const int32_t bossId = boss.Id();
-    auto stateMachineOf = [world, bossId]() -> battle::CharacterStateMachineComponent* {
-        core::Entity* found = world != nullptr ? world->GetEntity(bossId) : nullptr;
-        return found != nullptr ? found->GetComponent<battle::CharacterStateMachineComponent>() : nullptr;
-    };
-    const Services& s = services;
-    auto onReached = [s, stateMachineOf, world, bossId, name]() {
-        if (auto* stateMachine = stateMachineOf()) stateMachine->SetEnable(false);
-        core::Entity* found = world != nullptr ? world->GetEntity(bossId) : nullptr;
+    const std::string_view bossName = platform::memory::LastingText(name);
+    auto self = std::static_pointer_cast<StartBossWarningEffectCmd>(shared_from_this());
+    auto onReached = platform::memory::Recycled([self, world, bossId, bossName]() {
+        const Services& s = self->services;
+        if (auto* stateMachine = BossStateMachine(world, bossId)) stateMachine->SetEnable(false);
+        core::Entity* found = BossOf(world, bossId);
         if (found == nullptr || !PlayEntrance(*found, s.settings.BOSS_ANIMATION_NAME))
             core::DLog::LogError(std::string(kAnimationNotFound) + s.settings.BOSS_ANIMATION_NAME);
-        s.showBossNamePopupSignal->Dispatch(name, s.settings.DELAY_SHOW_BOSS_NAME_WHEN_CAEMRA_REACHED_TARGET);
+        s.showBossNamePopupSignal->Dispatch(std::string(bossName), s.settings.DELAY_SHOW_BOSS_NAME_WHEN_CAEMRA_REACHED_TARGET);
         s.routines->StartCoroutine(WaitThenShowBlackMask(s.showBlackMask,
                                                          s.settings.DELAY_SHOW_BLACKMASK_WHEN_CAMERA_REACHED_TARGET,
                                                          s.settings.SHOW_BLACK_MASK_DURATION),
                                    true);
-    };
-    auto onLeft = [s, stateMachineOf]() {
-        s.hideBossNamePopupSignal->Dispatch();
-        if (auto* stateMachine = stateMachineOf()) stateMachine->SetEnable(true);
-    };
-    std::vector<battle::CinematicTargetData> targets;
+    });
+    auto onLeft = platform::memory::Recycled([self, world, bossId]() {
+        self->services.hideBossNamePopupSignal->Dispatch();
+        if (auto* stateMachine = BossStateMachine(world, bossId)) stateMachine->SetEnable(true);
+    });
+    battle::CinematicStops targets;
     targets.emplace_back(*camera->camera, targetPoint, settings.MOVE_CAMERA_TO_BOSS_DURATION, hold, 1.0f,
                          platform::tween::EaseType::EaseOut, std::move(onReached), std::move(onLeft));
-    auto self = std::static_pointer_cast<StartBossWarningEffectCmd>(shared_from_this());
-    auto onFinished = [self]() {
+    auto onFinished = platform::memory::Recycled([self]() {
         self->services.showBlackMask(ShowBlackMaskParameter{self->services.settings.HIDE_BLACK_MASK_DURATION, 1.0f, 0.0f,
-                                                            true, [self] { self->PauseAll(false); }});
-    };
+                                                            true, platform::memory::Recycled([self] { self->PauseAll(false); })});
+    });
     return std::make_unique<battle::CinematicCameraControl>(
         battle::CameraAccessLevel::God, std::move(targets), settings.MOVE_CAMERA_BACK_TO_MAIN_CHARACTER_DURATION,
         platform::tween::EaseType::EaseOut, std::move(onFinished), 1);

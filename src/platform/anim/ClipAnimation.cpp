@@ -27,12 +27,9 @@ void ClipStateEnd::operator()(ClipState* state) const {
 }
 
 ClipStatePtr ClipAnimation::MakeClipState(std::string_view name, float length, bool loop, float speed) {
-    if (clipCount_ >= clipPlaces_) {
-        return ClipStatePtr(new ClipState(memory::TakeNameText(name), memory::TakeNameText(name), length, loop, speed));
-    }
+    if (clipCount_ >= clipPlaces_) return ClipStatePtr(new ClipState(memory::TakeNameText(name), length, loop, speed));
     auto* place = clipRoom_[clipCount_].bytes;
-    return ClipStatePtr(::new (place) ClipState(memory::TakeNameText(name), memory::TakeNameText(name), length, loop, speed),
-                        ClipStateEnd{true});
+    return ClipStatePtr(::new (place) ClipState(memory::TakeNameText(name), length, loop, speed), ClipStateEnd{true});
 }
 
 ClipState& ClipAnimation::AddClip(std::string_view name, float length, bool loop, float speed) {
@@ -181,26 +178,27 @@ bool ClipAnimation::CrossFade(std::string_view name, float fadeLength) {
     return true;
 }
 
+const std::string& ClipAnimation::QueuedCopyName(std::string_view clipName) {
+    fmt::basic_memory_buffer<char, 64> name;
+    name.append(clipName);
+    name.append(kQueuedSuffix);
+    return memory::LastingText({name.data(), name.size()});
+}
+
 ClipState* ClipAnimation::PlayQueued(std::string_view name) {
-    const ClipState* clip = FindClip(name);
+    ClipState* clip = FindClip(name);
     if (!clip) return nullptr;
+    if (!clip->copyName_) clip->copyName_ = &QueuedCopyName(clip->clipName_);
     ClipStatePtr copy;
     if (ClipStateRoom* place = FreeCopyRoom()) {
-        copy = ClipStatePtr(::new (place->bytes) ClipState(memory::TakeSpareText(clip->Name(), kQueuedSuffix),
-                                                           memory::TakeNameText(clip->ClipName()), 0.0f, false, 1.0f),
-                            ClipStateEnd{true});
+        copy = ClipStatePtr(::new (place->bytes) ClipState({}, 0.0f, false, 1.0f), ClipStateEnd{true});
     } else if (spareCopies_.empty()) {
-        copy = ClipStatePtr(new ClipState(memory::TakeSpareText(clip->Name(), kQueuedSuffix),
-                                          memory::TakeNameText(clip->ClipName()), 0.0f, false, 1.0f));
+        copy = ClipStatePtr(new ClipState({}, 0.0f, false, 1.0f));
     } else {
         copy = std::move(spareCopies_.back());
         spareCopies_.pop_back();
-        // Assigned in place, a spare's strings keep their memory.
-        copy->name_.assign(clip->Name()).append(kQueuedSuffix);
-        copy->clipName_.assign(clip->ClipName());
     }
-    // The clip is no copy, so its name is its clip's and the suffix makes them differ.
-    copy->queuedCopy_ = true;
+    copy->clip_ = clip;
     copy->length_ = clip->Length();
     copy->loop_ = clip->Loop();
     copy->speed = clip->speed;

@@ -19,32 +19,26 @@ namespace platform::anim {
 // Every fighter's clip component has its states: those of its clip table and
 // of its first queued copies lie in one room the component makes for them
 // (see MakeRoomForClips), the others (more copies at once, clips added past
-// the room) each take the memory of an ended one; each hands its names' room
-// back when it ends.
+// the room) each take the memory of an ended one. A clip holds its name and
+// hands the name's room back when it ends; a queued copy holds no text: it
+// reads its clip's name and the name its clip's copies share.
 class ClipState : public memory::RecycledObject<ClipState> {
 public:
-    ClipState(std::string name, std::string clipName, float length, bool loop, float speed)
-        : speed(speed),
-          name_(std::move(name)),
-          clipName_(std::move(clipName)),
-          queuedCopy_(name_ != clipName_),
-          length_(length),
-          loop_(loop) {}
-    ~ClipState() {
-        memory::GiveBackText(clipName_);
-        memory::GiveBackText(name_);
-    }
+    // The state of the clip of that name.
+    ClipState(std::string clipName, float length, bool loop, float speed)
+        : speed(speed), clipName_(std::move(clipName)), clip_(this), length_(length), loop_(loop) {}
+    ~ClipState() { memory::GiveBackText(clipName_); }
     ClipState(const ClipState&) = delete;
     ClipState& operator=(const ClipState&) = delete;
 
     // The state's own name: the clip's, or for a queued copy a name that
     // contains the clip's.
-    const std::string& Name() const { return name_; }
-    const std::string& ClipName() const { return clipName_; }
+    const std::string& Name() const { return IsQueuedCopy() ? *clip_->copyName_ : clipName_; }
+    const std::string& ClipName() const { return clip_->clipName_; }
     float Length() const { return length_; }
     bool Loop() const { return loop_; }
     bool IsPlaying() const { return playing_; }
-    bool IsQueuedCopy() const { return queuedCopy_; }
+    bool IsQueuedCopy() const { return clip_ != this; }
 
     float speed;
     float time = 0.0f;
@@ -52,11 +46,14 @@ public:
 private:
     friend class ClipAnimation;
 
-    std::string name_;
+    // A clip's name; empty in a queued copy.
     std::string clipName_;
-    // Whether name_ differs from clipName_: set with the names (here and where
-    // a copy is queued), so the clip look-ups compare no strings for it.
-    bool queuedCopy_;
+    // The clip whose name the state goes by: itself, or for a queued copy
+    // the clip it copies, which its component keeps as long as the copy.
+    const ClipState* clip_;
+    // On a clip once it was queued: its copies' name, kept for the process
+    // (copies are queued by the thousand, of a few clips).
+    const std::string* copyName_ = nullptr;
     float length_;
     bool loop_;
     bool playing_ = false;
@@ -120,6 +117,8 @@ public:
     // when none plays); null when there is no such clip. Queued copies start
     // one after the other and are gone when they stop.
     ClipState* PlayQueued(std::string_view name);
+    // The name a queued copy of the clip goes by, kept once for the process.
+    static const std::string& QueuedCopyName(std::string_view clipName);
     // Stopping rewinds the clip to its start.
     void Stop(std::string_view name);
     // Stops every clip and drops the queued copies.

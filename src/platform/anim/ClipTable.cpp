@@ -48,6 +48,9 @@ ClipTable ClipTable::Parse(std::string_view text, std::string_view sourceName) {
     } catch (const Error& error) {
         throw Error(fmt::format("Clip table '{0}': {1}", sourceName, error.what()));
     }
+    // Kept now, as the table loads, so that no fighter's first queued copy
+    // of a clip has to keep its name in play.
+    for (const ClipRow& row : table.clips) ClipAnimation::QueuedCopyName(row.name);
     return table;
 }
 

@@ -21,7 +21,8 @@ struct ClipRow {
 struct ClipTable {
     std::vector<ClipRow> clips;
 
-    // Throws platform::Error naming the source and the fault.
+    // Throws platform::Error naming the source and the fault. Keeps the
+    // names of the clips' queued copies (see ClipAnimation::QueuedCopyName).
     static ClipTable Parse(std::string_view text, std::string_view sourceName);
     // Adds every clip, in the table's order.
     void AddTo(ClipAnimation& animation) const;

@@ -19,20 +19,8 @@ constexpr int kMaxNoticeRounds = 64;
 
 }  // namespace
 
-AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data)
-    : data_(std::move(data)),
-      pendingNotices_(memory::TakeSpareList<std::pair<TrackEntry*, Notice>>()),
-      raisedNotices_(memory::TakeSpareList<std::pair<TrackEntry*, Notice>>()),
-      retired_(memory::TakeSpareList<std::unique_ptr<TrackEntry>>()) {
+AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
     if (!data_) throw Error("An animation state needs skeleton data");
-}
-
-AnimationState::~AnimationState() {
-    // The entries end here (their memory kept for the next ones); the
-    // notices only point at entries.
-    memory::GiveBackList(retired_);
-    memory::GiveBackList(raisedNotices_);
-    memory::GiveBackList(pendingNotices_);
 }
 
 void AnimationState::SetMix(std::string_view from, std::string_view to, float duration) {
@@ -108,7 +96,7 @@ void AnimationState::ClearTrack(int track) {
 void AnimationState::RaisePendingNotices() {
     // Taken out while it is raised: a callback that updates this state again
     // raises its notices in a list of its own.
-    std::vector<std::pair<TrackEntry*, Notice>> batch = std::move(raisedNotices_);
+    Notices batch = std::move(raisedNotices_);
     for (int round = 0; round < kMaxNoticeRounds && !pendingNotices_.empty(); ++round) {
         batch.swap(pendingNotices_);
         for (auto& [entry, notice] : batch) {

@@ -13,7 +13,7 @@
 #include "platform/engine/scene/Component.h"
 #include "platform/memory/RecycledBlocks.h"
 #include "platform/memory/RecycledFamily.h"
-#include "platform/memory/ThreadSpares.h"
+#include "platform/memory/ObjectList.h"
 
 namespace platform::anim {
 
@@ -53,8 +53,6 @@ private:
 class AnimationState {
 public:
     explicit AnimationState(std::shared_ptr<const SkeletonData> data);
-    // Hands its lists' room back for the next fighter's state.
-    ~AnimationState();
     AnimationState(const AnimationState&) = delete;
     AnimationState& operator=(const AnimationState&) = delete;
 
@@ -100,12 +98,16 @@ private:
     std::shared_ptr<const SkeletonData> data_;  // shared: one skeleton's data serves every fighter of its kind
     std::map<std::pair<std::string, std::string>, float, std::less<>> mixOverrides_;
     RecycledDeque<Track> tracks_;
-    // The lists below start in the room of an ended state's, when one ended.
-    std::vector<std::pair<TrackEntry*, Notice>> pendingNotices_;
+    // The lists below take their room from blocks ended lists left: every
+    // fighter's state has them.
+    using Notices = memory::ObjectList<std::pair<TrackEntry*, Notice>>;
+    Notices pendingNotices_;
     // The room of the notices last raised, kept so that raising and noting
     // notices take turns with the same two lists instead of new ones.
-    std::vector<std::pair<TrackEntry*, Notice>> raisedNotices_;
-    std::vector<std::unique_ptr<TrackEntry>> retired_;
+    Notices raisedNotices_;
+    // Entries that left their track; when the state ends they end first to
+    // last, before the tracks' entries.
+    memory::ObjectList<std::unique_ptr<TrackEntry>> retired_;
 };
 
 // A skeleton on a scene object: its data, one time scale for the whole

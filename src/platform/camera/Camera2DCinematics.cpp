@@ -14,7 +14,7 @@ float SafeZoom(float zoom) { return zoom > 0.0f ? zoom : 1.0f; }
 
 void CallIfSet(const std::function<void()>& callback) {
     if (!callback) return;
-    auto copy = callback;  // the callback may replace the targets
+    auto copy = callback;  // the callback may replace the targets, its own among them
     copy();
 }
 
@@ -83,7 +83,7 @@ void Camera2DCinematics::Advance(float deltaTime, engine::Vector2& position, flo
             CallIfSet(onCinematicFinished);
             break;
         }
-        const CinematicTarget stop = cinematicTargets[index];
+        const CinematicTarget& stop = cinematicTargets[index];
         from_ = StopPosition(stop);
         fromZoom_ = SafeZoom(stop.zoom);
         ++phase_;

@@ -6,6 +6,7 @@
 #include "platform/engine/Vector2.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/ObjectHandle.h"
+#include "platform/memory/ObjectList.h"
 #include "platform/tween/EaseType.h"
 
 namespace platform::engine {
@@ -35,7 +36,8 @@ struct CinematicTarget {
 // to show: it finishes inside the play call.
 class Camera2DCinematics : public engine::Component {
 public:
-    std::vector<CinematicTarget> cinematicTargets;
+    // In blocks ended lists left: a battle's camera is new with the battle.
+    memory::ObjectList<CinematicTarget> cinematicTargets;
     float endDuration = 1.0f;
     tween::EaseType endEaseType = tween::EaseType::EaseOut;
     // Keep the view inside the numeric boundaries while playing.

@@ -206,7 +206,7 @@ TEST_F(BattleCamera, AShakeDuringAnotherShakeIsTakenOnlyFromAHigherLevel) {
 
 TEST_F(BattleCamera, ACriticalHitShakeDuringASkillCinematicIsDroppedByLevel) {
     Steps(1);
-    std::vector<CinematicTargetData> stops;
+    CinematicStops stops;
     stops.emplace_back(sceneCamera, platform::engine::Vector3{5.0f, 0.0f, 0.0f}, 1.0f, 1.0f);
     camera->AddControl(std::make_unique<CinematicCameraControl>(Level::Skill, std::move(stops), 0.5f,
                                                                 platform::tween::EaseType::EaseOut));
@@ -229,11 +229,30 @@ TEST_F(BattleCamera, AShakeEndsRestoresTheViewAndHandsBackToTheDefault) {
     EXPECT_EQ(sceneCamera.ViewOffset(), (platform::engine::Vector3{}));
 }
 
+// Skills shake the camera again and again, each shake handing back to a new
+// default control as it ends: once one has run, the next request, its
+// control, its completion and the default control after it take the memory
+// the last ones left.
+TEST_F(BattleCamera, AShakeAfterAnEndedOneAllocatesNothing) {
+    Steps(1);
+    const auto shake = [this] {
+        camera->AddControl(std::make_unique<ShakeCameraControl>(Level::Manual, ShortShake()));
+        Steps(6);
+        EXPECT_FALSE(camera->isShaking);
+        EXPECT_EQ(camera->remote->AccessLevel, Level::AI);
+    };
+    shake();
+    const std::size_t before = testsupport::AllocationCount();
+    shake();
+    shake();
+    EXPECT_EQ(testsupport::AllocationCount(), before);
+}
+
 TEST_F(BattleCamera, AnEmptyCinematicFinishesAfterItsEndDuration) {
     Steps(1);
     bool finished = false;
     camera->AddControl(std::make_unique<CinematicCameraControl>(
-        Level::God, std::vector<CinematicTargetData>{}, 0.1f, platform::tween::EaseType::EaseOut,
+        Level::God, CinematicStops{}, 0.1f, platform::tween::EaseType::EaseOut,
         [&finished] { finished = true; }));
     Steps(5);
     EXPECT_FALSE(finished);
@@ -245,7 +264,7 @@ TEST_F(BattleCamera, AnEmptyCinematicFinishesAfterItsEndDuration) {
 
 TEST_F(BattleCamera, ACinematicMovesToItsStopAndRemovesItsMarkers) {
     Steps(1);
-    std::vector<CinematicTargetData> stops;
+    CinematicStops stops;
     int reached = 0;
     stops.emplace_back(sceneCamera, platform::engine::Vector3{6.0f, 4.0f, 0.0f}, 0.1f, 0.1f, 1.0f,
                        platform::tween::EaseType::Linear, [&reached] { ++reached; });

@@ -323,15 +323,19 @@ TEST(ClipAnimationMemoryTest, AComponentMadeAfterOneEndedAddsItsClipsInTheEndedO
 
 // The first fighters of a battle have no ended component to take memory
 // from: their first queued copies take places in their room, and a copy that
-// ends leaves its place to the next one, so queueing allocates nothing but
-// the copies' long names (which take the room of texts handed back).
+// ends leaves its place to the next one. A copy's name is kept once for the
+// process, so queueing allocates nothing, even on a thread with no texts
+// handed back, once any component queued that clip.
 TEST(ClipAnimationMemoryTest, AFightersFirstQueuedCopiesTakePlacesInItsRoom) {
     ClipTable table;
     table.clips = {{"Idle", 1.0f, true, 1.0f}, {"Attack1", 0.09f, false, 1.0f}, {"Hit", 0.05f, false, 2.0f}};
+    {
+        ClipAnimation earlier;
+        table.AddTo(earlier);
+        earlier.PlayQueued("Hit");
+        earlier.PlayQueued("Idle");
+    }
     std::thread([&] {
-        std::string texts[] = {memory::TakeSpareText("a text long enough for a copy's name"),
-                               memory::TakeSpareText("another text as long as a copy's name")};
-        for (std::string& text : texts) memory::GiveBackText(text);
         ClipAnimation clips;
         table.AddTo(clips);
         const std::size_t before = testsupport::AllocationCount();

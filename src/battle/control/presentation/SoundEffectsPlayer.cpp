@@ -12,6 +12,7 @@
 #include "core/DLog.h"
 #include "core/routines/RoutineRunner.h"
 #include "platform/memory/RecycledBlocks.h"
+#include "platform/memory/SpareNames.h"
 #include "skills/engine/BattleRandom.h"
 
 namespace battle {
@@ -50,6 +51,14 @@ struct Footsteps {
     std::size_t Kept() const { return std::min(count, first.size()); }
 };
 
+// Keeps the paths of the configuration's footsteps for the process as a
+// fighter takes it, so that remembering a footstep's clip by its path, at
+// the fighter's first steps, keeps no text in play.
+void KeepFootstepPaths(const SoundEffectFollowCharacterState& config) {
+    const Footsteps steps(config);
+    for (std::size_t i = 0; i < steps.Kept(); ++i) platform::memory::LastingText(steps.first[i]->soundClipPath);
+}
+
 }  // namespace
 
 SoundEffectsPlayer::RunController::RunController(int32_t footsteps)
@@ -67,6 +76,7 @@ SoundEffectsPlayer::SoundEffectsPlayer(HeroStateMachine& heroStateMachine,
       characterEvent(characterEvent),
       services(std::move(services)),
       originalConfig(config) {
+    KeepFootstepPaths(config);
     heroStateMachine.ListenToStateTransition(
         core::StateMachine::TransitionListener(this, &SoundEffectsPlayer::OnStateTransition));
     characterEvent.ListenToFallEnd(FallEndListener(this, &SoundEffectsPlayer::OnFallEnd));
@@ -111,6 +121,7 @@ void SoundEffectsPlayer::OnStateTransition(std::string_view oldStateName, std::s
 
 void SoundEffectsPlayer::ChangeConfigTo(const SoundEffectFollowCharacterState& newConfig) {
     config = &newConfig;
+    KeepFootstepPaths(newConfig);
     RestartFootsteps();
 }
 
@@ -171,8 +182,14 @@ void SoundEffectsPlayer::StopPlayingRunSfx() {
 void SoundEffectsPlayer::PlayFootstep(const std::string& path) {
     const auto battle = services.lock();
     if (!battle) return;
-    PlayNow(*battle, path,
-            [this](const std::string& played, const av::AudioClip* clip) { runClipsByPaths[played] = clip; });
+    PlayNow(*battle, path, [this](const std::string& played, const av::AudioClip* clip) {
+        const auto known = runClipsByPaths.find(played);
+        if (known != runClipsByPaths.end()) {
+            known->second = clip;
+        } else {
+            runClipsByPaths.emplace(platform::memory::LastingText(played), clip);
+        }
+    });
 }
 
 core::Routine SoundEffectsPlayer::PlayRunLoop(std::weak_ptr<SoundEffectsPlayer*> self, FootstepPaths paths,

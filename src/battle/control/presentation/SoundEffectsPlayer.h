@@ -10,6 +10,7 @@
 
 #include "core/ecs/IComponent.h"
 #include "core/routines/Routines.h"
+#include "platform/memory/RecycledFamily.h"
 
 namespace av {
 struct AudioClip;
@@ -113,7 +114,12 @@ private:
     CharacterEvent& characterEvent;
     std::weak_ptr<const PresentationServices> services;
     std::shared_ptr<RunController> runningController;
-    std::map<std::string, const av::AudioClip*, std::less<>> runClipsByPaths;
+    // Each footstep's clip by its path (kept for the process: paths are the
+    // content's), in blocks ended maps left: players come with every fighter.
+    using ClipsByPaths =
+        std::map<std::string_view, const av::AudioClip*, std::less<>,
+                 platform::memory::SizeClassAllocator<std::pair<const std::string_view, const av::AudioClip*>>>;
+    ClipsByPaths runClipsByPaths;
     const SoundEffectFollowCharacterState& originalConfig;
     bool isRunState = false;
     // What the footstep loop reaches; expires with the player.

@@ -249,7 +249,7 @@ std::unique_ptr<battle::CinematicCameraControl> ArenaDungeonStartLogic::Create(p
         if (hide) hide->Dispatch();
         if (auto* stateMachine = stateMachineOf()) stateMachine->SetEnable(true);
     };
-    std::vector<battle::CinematicTargetData> targets;
+    battle::CinematicStops targets;
     targets.emplace_back(*camera->camera, target, settings.MOVE_CAMERA_TO_BOSS_DURATION, settings.HOLD_CAMERA_DURATION,
                          1.0f, platform::tween::EaseType::EaseOut, std::move(onReached), std::move(onLeft));
     auto onBack = [blackMask, settings, finish = std::move(finish)] {

@@ -13,6 +13,7 @@
 #include "platform/inject/Command.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/TypeName.h"
+#include "platform/memory/RecycledBlocks.h"
 
 namespace core {
 class ResourcesLoader;
@@ -86,8 +87,10 @@ public:
         if (popup == nullptr)
             throw platform::Error(fmt::format("'{0}' has no {1}", path, platform::inject::TypeName<T>()));
         services.binder->Unbind<PopupBinding<T>>(name);
+        // Each battle's scene makes its popups again: the binding takes the
+        // memory of the last battle's.
         services.binder->Bind<PopupBinding<T>>()
-            .ToValue(std::make_shared<PopupBinding<T>>(PopupBinding<T>{object.Handle(), popup}))
+            .ToValue(platform::memory::MakeRecycled<PopupBinding<T>>(PopupBinding<T>{object.Handle(), popup}))
             .ToName(name);
         return *popup;
     }

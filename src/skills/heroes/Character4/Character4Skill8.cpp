@@ -149,7 +149,7 @@ void Character4Skill8::StartCameraSweep() {
         if (alive.expired() || IsCameraFollowingCaster()) return;
         Environment().StartCameraToTrackPosition({landing.x, landing.y});
     };
-    std::vector<battle::CinematicTargetData> stops;
+    battle::CinematicStops stops;
     stops.emplace_back(*camera->camera, landing, info.cameraMovingDuration, 0.0f, 1.0f,
                        platform::tween::EaseType::EaseOut, std::move(onReached));
     auto control = std::make_unique<battle::CinematicCameraControl>(
