@@ -12,6 +12,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/memory/SpareNames.h"
+#include "platform/memory/ThreadSpares.h"
 #include "skills/assembly/SceneObjectTemplate.h"
 #include "skills/assembly/SkillObjectTemplate.h"
 
@@ -53,7 +54,11 @@ EffectPool::EffectPool(Passkey, platform::engine::Scene& scene, std::vector<Pref
     Init();
 }
 
-EffectPool::~EffectPool() = default;
+EffectPool::~EffectPool() {
+    // The next battle's pool lists and registers the same templates again:
+    // their paths take this pool's rooms.
+    for (PrefabItem& item : effectPrefabs_) platform::memory::GiveBackText(item.prefabPath);
+}
 
 void EffectPool::Init() {
     itemIdByPrefabPath_.clear();
@@ -146,7 +151,7 @@ platform::engine::SceneObject& EffectPool::Obtain(const std::string& prefabPath,
         return ObtainById(found->second);
     }
     if (!prefab || !TemplateCarriesEffectItem(*prefab)) throw core::ArgumentError(MissingItemMessage(prefabPath));
-    PrefabItem item{prefabPath, std::move(prefab)};
+    PrefabItem item{platform::memory::TakeSpareText(prefabPath), std::move(prefab)};
     const int id = AddDefinition(item, nullptr);
     // Kept with the listed templates, so a rebuild still knows it.
     effectPrefabs_.push_back(std::move(item));
