@@ -4,6 +4,7 @@
 
 #include <mutex>
 #include <set>
+#include <utility>
 
 namespace platform::memory {
 
@@ -18,6 +19,7 @@ std::string TakeKeptText(std::size_t length) {
     return spares ? spares->TakeFitting(length) : std::string();
 }
 
+// head followed by tail, in the room given when it is enough.
 std::string Joined(std::string room, std::string_view head, std::string_view tail) {
     room.reserve(head.size() + tail.size());
     room.append(head).append(tail);
