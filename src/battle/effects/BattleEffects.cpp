@@ -19,7 +19,6 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
-#include "platform/memory/ThreadSpares.h"
 
 namespace battle {
 
@@ -112,17 +111,15 @@ platform::engine::SceneObject& BattleEffects::SpawnEffect(const std::string& pat
     // Proxies come and go with every hit: their names take the room ended
     // objects' names left.
     constexpr std::string_view kProxyPrefix = "Proxy-";
-    if (!effectRestriction_->IsUsable(path, now)) {
-        return scene_.CreateObject(platform::memory::TakeSpareText(kProxyPrefix, path));
-    }
+    if (!effectRestriction_->IsUsable(path, now)) return scene_.CreateObject(texts_.Take(kProxyPrefix, path));
     effectRestriction_->RecordUse(path, now);
-    platform::engine::SceneObject& proxy = scene_.CreateObject(platform::memory::TakeSpareText(kProxyPrefix, path));
+    platform::engine::SceneObject& proxy = scene_.CreateObject(texts_.Take(kProxyPrefix, path));
     proxy.GetTransform().SetPosition(position);
     if (path.empty()) return proxy;
     // Both answers name the one record; the first that comes releases it.
     const PendingTicket ticket = Hold(path, proxy.Handle(), std::move(callback));
     resourcesLoader_.Load(core::LoadAssetRequest(
-        platform::memory::TakeSpareText(path),
+        texts_.Take(path),
         [ticket](std::shared_ptr<const platform::engine::Asset> asset) {
             // The spawn's callback may load again, and a loader that keeps its
             // requests in a growing list then frees this function while it
@@ -197,7 +194,7 @@ void BattleEffects::Arrive(const std::string& path, platform::engine::ObjectHand
         if (instance->Parent() != proxy) instance->SetParent(proxy, false);
         instance->GetTransform().SetLocalPosition({});
         constexpr std::string_view kProxySuffix = "-proxy";
-        proxy->SetName(platform::memory::TakeSpareText(instance->Name(), kProxySuffix));
+        proxy->SetName(texts_.Take(instance->Name(), kProxySuffix));
         callback(true, instance);
     } catch (const std::exception& error) {
         core::DLog::LogException(error);

@@ -14,6 +14,7 @@
 #include "platform/engine/LiveSerial.h"
 #include "platform/engine/Vector3.h"
 #include "platform/engine/scene/ObjectHandle.h"
+#include "platform/memory/SpareNames.h"
 #include "skills/engine/status/HackToolsForEffector.h"
 
 namespace core {
@@ -104,6 +105,13 @@ private:
     // hits and souls) without any spawn of the battle making one.
     static constexpr uint32_t kFirstRecords = 16;
     static constexpr std::size_t kPathRoom = 64;
+    // Each spawn names its proxy twice ("Proxy-" + path, then after the
+    // effect) and asks for its path: texts about as long as a path. In a
+    // first battle they are taken while every part of the battle reaches new
+    // highs of live texts, so the thread's spares often have none fitting:
+    // the reference battle's hits, souls and drops then take about 150
+    // reserved rooms, a second battle about 20.
+    static constexpr std::size_t kReservedTexts = 160;
     struct PendingSpawn {
         std::string path;
         platform::engine::ObjectHandle proxy;
@@ -133,6 +141,7 @@ private:
     const core::BlackBoard& dungeonBlackBoard_;
     const FrameCounter& frames_;
     std::unique_ptr<EffectRestriction> effectRestriction_;
+    platform::memory::TextReserve texts_{kReservedTexts, kPathRoom};
     // An answer that comes after its helper has gone finds no helper by the
     // serial and is dropped.
     platform::engine::LiveSerial serial_{this};

@@ -11,6 +11,8 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/scene/Transform.h"
+#include "platform/memory/SpareNames.h"
+#include "platform/memory/ThreadSpares.h"
 #include "skills/assembly/SceneObjectTemplate.h"
 #include "skills/assembly/SkillObjectTemplate.h"
 
@@ -52,7 +54,11 @@ EffectPool::EffectPool(Passkey, platform::engine::Scene& scene, std::vector<Pref
     Init();
 }
 
-EffectPool::~EffectPool() = default;
+EffectPool::~EffectPool() {
+    // The next battle's pool lists and registers the same templates again:
+    // their paths take this pool's rooms.
+    for (PrefabItem& item : effectPrefabs_) platform::memory::GiveBackText(item.prefabPath);
+}
 
 void EffectPool::Init() {
     itemIdByPrefabPath_.clear();
@@ -84,9 +90,12 @@ int EffectPool::AddDefinition(const PrefabItem& item, core::pool::Config* config
     } else {
         pool_->AddDefinition(std::move(definition));
     }
-    itemIdByPrefabPath_.emplace(item.prefabPath, id);
+    // A template's path is one of the few the content names, kept once for
+    // every pool of the run.
+    const std::string_view path = platform::memory::LastingText(item.prefabPath);
+    itemIdByPrefabPath_.emplace(path, id);
     itemIdByPrefab_.emplace(item.prefab.get(), id);
-    known_.push_back(Known{item.prefabPath, item.prefab.get()});
+    known_.push_back(Known{path, item.prefab.get()});
     return id;
 }
 
@@ -105,18 +114,20 @@ EffectPool::WarmupResult EffectPool::Warmup() {
     for (const Known& known : templates) {
         try {
             platform::engine::SceneObject& first = Obtain(known.prefabPath);
-            result.instances.push_back({known.prefabPath, &first});
+            result.instances.push_back({std::string(known.prefabPath), &first});
             const int wanted = std::max(1, first.GetComponent<EffectGameObjectItem>()->initialSize);
-            for (int made = 1; made < wanted; ++made) result.instances.push_back({known.prefabPath, &Obtain(known.prefabPath)});
+            for (int made = 1; made < wanted; ++made) {
+                result.instances.push_back({std::string(known.prefabPath), &Obtain(known.prefabPath)});
+            }
         } catch (const std::exception& error) {
             core::DLog::LogError(fmt::format("Effect '{0}' cannot be warmed up: {1}", known.prefabPath, error.what()));
-            result.failedPaths.push_back(known.prefabPath);
+            result.failedPaths.emplace_back(known.prefabPath);
         }
     }
     return result;
 }
 
-platform::engine::SceneObject& EffectPool::Obtain(const std::string& prefabPath) {
+platform::engine::SceneObject& EffectPool::Obtain(std::string_view prefabPath) {
     const auto found = itemIdByPrefabPath_.find(prefabPath);
     if (found == itemIdByPrefabPath_.end()) {
         throw core::ArgumentError(fmt::format(
@@ -140,7 +151,7 @@ platform::engine::SceneObject& EffectPool::Obtain(const std::string& prefabPath,
         return ObtainById(found->second);
     }
     if (!prefab || !TemplateCarriesEffectItem(*prefab)) throw core::ArgumentError(MissingItemMessage(prefabPath));
-    PrefabItem item{prefabPath, std::move(prefab)};
+    PrefabItem item{platform::memory::TakeSpareText(prefabPath), std::move(prefab)};
     const int id = AddDefinition(item, nullptr);
     // Kept with the listed templates, so a rebuild still knows it.
     effectPrefabs_.push_back(std::move(item));

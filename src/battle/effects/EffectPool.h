@@ -5,11 +5,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "av/effects/ParticleAutoReturnToPool.h"
 #include "core/ListenerList.h"
 #include "core/pool/Pool.h"
+#include "platform/memory/RecycledFamily.h"
 #include "skills/engine/projectiles/EffectPool.h"
 
 namespace platform::engine {
@@ -86,7 +89,7 @@ public:
     // path '{0}' not presented in pool. Maybe it has not been added yet." for
     // an unknown path, core::InvalidOperationError "Pooled objects count for
     // id '{0}' reach maximum of '{1}'" past the instance limit.
-    platform::engine::SceneObject& Obtain(const std::string& prefabPath);
+    platform::engine::SceneObject& Obtain(std::string_view prefabPath);
     // The same by template; an unknown one throws core::ArgumentError
     // "Prefab name {name} not presented in pool. May be EffectGameObjectItem
     // has not been added to it.".
@@ -139,7 +142,7 @@ private:
     friend class EffectGameObjectItemFactory;
 
     struct Known {
-        std::string prefabPath;
+        std::string_view prefabPath;  // a lasting text
         const platform::engine::SceneTemplate* prefab = nullptr;
         int instances = 0;  // that still exist
         int made = 0;       // ever, numbering the instances' names
@@ -161,8 +164,12 @@ private:
     platform::engine::SceneObject* parent_;
     std::vector<PrefabItem> effectPrefabs_;
     std::unique_ptr<core::pool::Pool> pool_;
-    std::map<std::string, int> itemIdByPrefabPath_;
-    std::map<const platform::engine::SceneTemplate*, int> itemIdByPrefab_;
+    // Keyed by lasting texts, on recycled nodes: the templates a battle
+    // registers on demand take the memory an earlier battle's pool left.
+    template <class Key>
+    using IdByKey = std::map<Key, int, std::less<>, platform::memory::SizeClassAllocator<std::pair<const Key, int>>>;
+    IdByKey<std::string_view> itemIdByPrefabPath_;
+    IdByKey<const platform::engine::SceneTemplate*> itemIdByPrefab_;
     // By id - 1.
     std::vector<Known> known_;
     std::vector<std::shared_ptr<EffectGameObjectItem>> gameObjectItems_;

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "core/pool/Definition.h"
+#include "platform/memory/ObjectList.h"
 
 namespace core::pool {
 
-// The definitions a Pool is made from.
+// The definitions a Pool is made from, in a list that grows into the room an
+// ended pool's list left.
 class Config {
 public:
     Config() = default;
@@ -19,10 +21,10 @@ public:
     // Appends. Throws ArgumentError "Definition is null" for null.
     void AddDefinition(std::unique_ptr<Definition> definition);
 
-    const std::vector<std::unique_ptr<Definition>>& Definitions() const noexcept { return definitions_; }
+    const platform::memory::ObjectList<std::unique_ptr<Definition>>& Definitions() const noexcept { return definitions_; }
 
 private:
-    std::vector<std::unique_ptr<Definition>> definitions_;
+    platform::memory::ObjectList<std::unique_ptr<Definition>> definitions_;
 };
 
 }  // namespace core::pool

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/memory/RecycledFamily.h"
+
 namespace core::pool {
 
 class Item;
 
-// One kind of pooled item.
-class Definition {
+// One kind of pooled item. Every battle's pools define their kinds again:
+// each definition takes the memory an ended one of its size left.
+class Definition : public platform::memory::RecycledFamily {
 public:
     virtual ~Definition() = default;
 

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/pool/Config.h"
@@ -70,8 +71,11 @@ private:
     [[noreturn]] static void ThrowWrongType(int id, const std::type_info& asked, const std::type_info& made);
 
     Config config_;
-    // Looked up by id only, never iterated.
-    std::unordered_map<int, Slot> slots_;
+    // Looked up by id only, never iterated; on recycled nodes and buckets,
+    // as the pools of every battle are made anew.
+    std::unordered_map<int, Slot, std::hash<int>, std::equal_to<int>,
+                       platform::memory::SizeClassAllocator<std::pair<const int, Slot>>>
+        slots_;
 };
 
 }  // namespace core::pool

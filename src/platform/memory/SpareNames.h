@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform::memory {
 
@@ -18,5 +20,28 @@ std::string TakeNameText(std::string_view head, std::string_view tail = {});
 // again and again (sprite names), which then hand a std::string on without
 // building one. Any thread may ask. An empty text keeps nothing.
 const std::string& LastingText(std::string_view text);
+
+// Rooms an owner makes ready at its load for the long texts it builds by the
+// hundred (names, paths), for when the thread's spare texts have none that
+// fits. That happens while a battle's live texts climb to new highs, every
+// owner's at once, as they do in the first battle of a run. A text taken
+// from here goes back to the thread's spares when its holder gives it back,
+// as any other. The rooms are made anew, not taken from the spares: that
+// would only move the misses to the spares' other takers. The rooms still
+// unused when the reserve ends are freed.
+class TextReserve {
+public:
+    // `count` rooms of `room` characters each.
+    TextReserve(std::size_t count, std::size_t room);
+
+    // head followed by tail, as TakeSpareText makes it: in the room of a
+    // spare text when one fits, else in one of the reserve's when it fits
+    // there, else in new room.
+    std::string Take(std::string_view head, std::string_view tail = {});
+    std::size_t RoomsLeft() const { return rooms_.size(); }
+
+private:
+    std::vector<std::string> rooms_;
+};
 
 }  // namespace platform::memory

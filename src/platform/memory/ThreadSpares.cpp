@@ -4,6 +4,7 @@
 
 #include <mutex>
 #include <set>
+#include <utility>
 
 namespace platform::memory {
 
@@ -12,15 +13,23 @@ namespace {
 // The room a std::string has without allocating.
 const std::size_t kInPlaceRoom = std::string().capacity();
 
+// A kept text with room for `length` characters, else a new empty one.
+std::string TakeKeptText(std::size_t length) {
+    auto* spares = ThreadSpares<std::string>::OfThisThread();
+    return spares ? spares->TakeFitting(length) : std::string();
+}
+
+// head followed by tail, in the room given when it is enough.
+std::string Joined(std::string room, std::string_view head, std::string_view tail) {
+    room.reserve(head.size() + tail.size());
+    room.append(head).append(tail);
+    return room;
+}
+
 }  // namespace
 
 std::string TakeSpareText(std::string_view head, std::string_view tail) {
-    const std::size_t length = head.size() + tail.size();
-    auto* spares = ThreadSpares<std::string>::OfThisThread();
-    std::string taken = spares ? spares->TakeFitting(length) : std::string();
-    taken.reserve(length);
-    taken.append(head).append(tail);
-    return taken;
+    return Joined(TakeKeptText(head.size() + tail.size()), head, tail);
 }
 
 std::string TakeNameText(std::string_view head, std::string_view tail) {
@@ -41,6 +50,20 @@ const std::string& LastingText(std::string_view text) {
     const auto found = kept->find(text);
     if (found != kept->end()) return *found;
     return *kept->emplace(text).first;
+}
+
+TextReserve::TextReserve(std::size_t count, std::size_t room) : rooms_(count) {
+    for (std::string& text : rooms_) text.reserve(room);
+}
+
+std::string TextReserve::Take(std::string_view head, std::string_view tail) {
+    const std::size_t length = head.size() + tail.size();
+    std::string room = TakeKeptText(length);
+    if (room.capacity() < length && !rooms_.empty() && rooms_.back().capacity() >= length) {
+        room = std::move(rooms_.back());
+        rooms_.pop_back();
+    }
+    return Joined(std::move(room), head, tail);
 }
 
 void GiveBackText(std::string& text) {

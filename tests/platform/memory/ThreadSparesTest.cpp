@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -207,6 +209,49 @@ TEST(ThreadSparesTest, ANameTakesAKeptRoomOnlyWhenItDoesNotFitInItself) {
             EXPECT_EQ(name, c.name);
             EXPECT_EQ(name.data() == room, c.takesTheRoom);
             EXPECT_EQ(ThreadSpares<std::string>::OfThisThread()->KeptCount(), c.takesTheRoom ? 0u : 1u);
+        });
+    }
+}
+
+// A reserved room serves only a text that no spare fits and the room does;
+// the text then goes back to the thread's spares like any other.
+TEST(ThreadSparesTest, AReservedRoomServesATextNoSpareFits) {
+    const struct {
+        const char* what;
+        std::size_t spareRoom;  // 0: none kept
+        std::size_t reservedRoom;
+        std::size_t reservedRooms;
+        bool takesTheSpare;
+        bool takesAReservedRoom;
+    } cases[] = {
+        {"a spare that fits comes first", 64, 64, 2, true, false},
+        {"a spare too small leaves it to the reserve", 20, 64, 2, false, true},
+        {"no spare kept", 0, 64, 1, false, true},
+        {"a text longer than the rooms gets new room", 0, 30, 2, false, false},
+        {"an empty reserve gives new room", 0, 64, 0, false, false},
+    };
+    const std::string_view head = "Proxy-";
+    const std::string_view tail = "Effect/Fx/BeingHitMonsterPath";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OnAFreshThread([&] {
+            ThreadSpares<std::string>::OfThisThread();  // made before the count
+            std::string spare;
+            spare.reserve(c.spareRoom);
+            const char* spareRoom = spare.data();
+            GiveBackText(spare);
+            TextReserve reserve(c.reservedRooms, c.reservedRoom);
+
+            const std::size_t before = testsupport::AllocationCount();
+            std::string text = reserve.Take(head, tail);
+            EXPECT_EQ(testsupport::AllocationCount() - before, c.takesTheSpare || c.takesAReservedRoom ? 0u : 1u);
+            EXPECT_EQ(text, "Proxy-Effect/Fx/BeingHitMonsterPath");
+            EXPECT_EQ(text.data() == spareRoom, c.takesTheSpare);
+            EXPECT_EQ(reserve.RoomsLeft(), c.reservedRooms - (c.takesAReservedRoom ? 1 : 0));
+
+            const char* room = text.data();
+            GiveBackText(text);
+            EXPECT_EQ(TakeSpareText(head, tail).data(), room) << "the text's room is the thread's spare now";
         });
     }
 }
