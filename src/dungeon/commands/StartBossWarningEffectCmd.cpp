@@ -24,6 +24,7 @@
 #include "platform/anim/SkeletonData.h"
 #include "platform/engine/scene/ComponentsInChildren.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/memory/RecycledCallable.h"
 
 namespace dungeon {
 
@@ -117,7 +118,7 @@ void StartBossWarningEffectCmd::Execute(core::Entity* target) {
 
 std::unique_ptr<battle::CinematicCameraControl> StartBossWarningEffectCmd::Create(core::Entity& boss) {
     const BossWarningEffectEditor& settings = services.settings;
-    const std::string name = FighterDisplayName(boss);
+    std::string name = FighterDisplayName(boss);
     core::DLog::Log(name);
 
     const auto* mediator = boss.GetComponent<battle::CharacterMediatorComponent>();
@@ -138,8 +139,11 @@ std::unique_ptr<battle::CinematicCameraControl> StartBossWarningEffectCmd::Creat
         core::Entity* found = world != nullptr ? world->GetEntity(bossId) : nullptr;
         return found != nullptr ? found->GetComponent<battle::CharacterStateMachineComponent>() : nullptr;
     };
-    const Services& s = services;
-    auto onReached = [s, stateMachineOf, world, bossId, name]() {
+    // The callbacks read the services through the command, which the camera's
+    // flight keeps alive; their memory is that of an ended boss's ones.
+    auto self = std::static_pointer_cast<StartBossWarningEffectCmd>(shared_from_this());
+    auto onReached = platform::memory::Recycled([self, stateMachineOf, world, bossId, name = std::move(name)]() {
+        const Services& s = self->services;
         if (auto* stateMachine = stateMachineOf()) stateMachine->SetEnable(false);
         core::Entity* found = world != nullptr ? world->GetEntity(bossId) : nullptr;
         if (found == nullptr || !PlayEntrance(*found, s.settings.BOSS_ANIMATION_NAME))
@@ -149,19 +153,18 @@ std::unique_ptr<battle::CinematicCameraControl> StartBossWarningEffectCmd::Creat
                                                          s.settings.DELAY_SHOW_BLACKMASK_WHEN_CAMERA_REACHED_TARGET,
                                                          s.settings.SHOW_BLACK_MASK_DURATION),
                                    true);
-    };
-    auto onLeft = [s, stateMachineOf]() {
-        s.hideBossNamePopupSignal->Dispatch();
+    });
+    auto onLeft = platform::memory::Recycled([self, stateMachineOf]() {
+        self->services.hideBossNamePopupSignal->Dispatch();
         if (auto* stateMachine = stateMachineOf()) stateMachine->SetEnable(true);
-    };
+    });
     std::vector<battle::CinematicTargetData> targets;
     targets.emplace_back(*camera->camera, targetPoint, settings.MOVE_CAMERA_TO_BOSS_DURATION, hold, 1.0f,
                          platform::tween::EaseType::EaseOut, std::move(onReached), std::move(onLeft));
-    auto self = std::static_pointer_cast<StartBossWarningEffectCmd>(shared_from_this());
-    auto onFinished = [self]() {
+    auto onFinished = platform::memory::Recycled([self]() {
         self->services.showBlackMask(ShowBlackMaskParameter{self->services.settings.HIDE_BLACK_MASK_DURATION, 1.0f, 0.0f,
-                                                            true, [self] { self->PauseAll(false); }});
-    };
+                                                            true, platform::memory::Recycled([self] { self->PauseAll(false); })});
+    });
     return std::make_unique<battle::CinematicCameraControl>(
         battle::CameraAccessLevel::God, std::move(targets), settings.MOVE_CAMERA_BACK_TO_MAIN_CHARACTER_DURATION,
         platform::tween::EaseType::EaseOut, std::move(onFinished), 1);
