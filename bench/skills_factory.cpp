@@ -81,7 +81,7 @@ public:
 class OneSkillTable final : public DefaultSkillFactory::FactoryMonsterConfig {
 public:
     const config::AbsHeroConfig::SkillStats* FindSkillStatsById(const std::string&) override { return &stats; }
-    std::vector<std::string> ListAllActiveAndPassiveSkills(int32_t, int32_t) override { return {kSkillId}; }
+    std::span<const std::string> ListAllActiveAndPassiveSkills(int32_t, int32_t) override { return {&kSkillId, 1}; }
     std::optional<config::AbsHeroConfig::SkillListPlace> FindSkillPlace(int32_t, int32_t,
                                                                         const std::string& id) override {
         if (id != kSkillId) return std::nullopt;

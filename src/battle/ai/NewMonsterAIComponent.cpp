@@ -39,11 +39,19 @@ void StableInsertionSort(List& list, Before before) {
     }
 }
 
+// Room for the candidates of a crowded wave (a battle's fighters, the hero's
+// side included), so that the list does not grow by steps as waves swell.
+constexpr std::size_t kScoringRoom = 64;
+
 // The candidates a scoring gathers, shared by every fighter's AI on this
 // thread: a scoring fills, sorts and reads them before it returns, so the
 // list grows to a battle's most candidates once rather than per fighter.
 std::vector<NewMonsterAIComponent::EntityScore>& ScoringCandidates() {
-    thread_local std::vector<NewMonsterAIComponent::EntityScore> candidates;
+    thread_local std::vector<NewMonsterAIComponent::EntityScore> candidates = [] {
+        std::vector<NewMonsterAIComponent::EntityScore> room;
+        room.reserve(kScoringRoom);
+        return room;
+    }();
     return candidates;
 }
 

@@ -93,16 +93,17 @@ void BaseEntityTemplate::SetMaterial(core::Entity& entity, const platform::engin
         auto replacement = std::make_shared<platform::engine::Material>(loaded);
         replacement->SetName(slot ? slot->Name() : loaded.Name());
         if (reApplyTexture && slot) {
-            std::string texture;
+            // The slot's own material lives on until the slot is replaced below.
+            const std::string* texture = nullptr;
             for (const char* name : kTextureNames) {
                 if (HasBoundTexture(*slot, name)) {
-                    texture = slot->GetTexture(name);
+                    texture = &slot->GetTexture(name);
                     break;
                 }
             }
-            if (!texture.empty()) {
+            if (texture) {
                 for (const char* name : kTextureNames) {
-                    if (HasBoundTexture(*replacement, name)) replacement->SetTexture(name, texture);
+                    if (HasBoundTexture(*replacement, name)) replacement->SetTexture(name, *texture);
                 }
             }
         }

@@ -4,6 +4,7 @@
 
 #include <any>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -140,8 +141,9 @@ std::unique_ptr<HeroStateMachine> BaseMonsterTemplate::GetHeroStateMachine(
     auto monsterConfig = GetFactoryMonsterConfig(*configManager);
     skills::DefaultSkillFactory::FactoryMonsterConfig& skillTables = *monsterConfig;
     config::AbsHeroData& heroData = *args.heroData;
-    // Handed back (emptied) once the monster's skills are set up.
-    std::vector<std::string> skillIds = skillTables.ListAllActiveAndPassiveSkills(heroData.GroupId(), heroData.SubId());
+    // Kept by the tables, which the parts below keep alive.
+    const std::span<const std::string> skillIds =
+        skillTables.ListAllActiveAndPassiveSkills(heroData.GroupId(), heroData.SubId());
 
     // The skills, parts, cooldowns and requirements below live as long as the
     // monster: made in the memory ended monsters left, as monsters come by
@@ -199,7 +201,6 @@ std::unique_ptr<HeroStateMachine> BaseMonsterTemplate::GetHeroStateMachine(
         if (CountCooldown()) cooldowns->AddCooldown(skillId, cooldown);
         character->AddSkillCastingRequirement(skillId, std::move(requirement));
     }
-    platform::memory::GiveBackList(skillIds);
 
     auto stateListener = platform::memory::MakeRecycled<skills::CharacterStateListener>(&event_);
     stateListener->ListenToCharacterState(*character);

@@ -16,8 +16,8 @@ const config::AbsHeroConfig::SkillStats* MonsterConfigToSkillFactoryMonsterConfi
     return monsterConfig->FindSkillStatsById(id);
 }
 
-std::vector<std::string> MonsterConfigToSkillFactoryMonsterConfig::ListAllActiveAndPassiveSkills(int32_t groupId,
-                                                                                                 int32_t subId) {
+std::span<const std::string> MonsterConfigToSkillFactoryMonsterConfig::ListAllActiveAndPassiveSkills(int32_t groupId,
+                                                                                                     int32_t subId) {
     return monsterConfig->ListAllActiveAndPassiveSkills(groupId, subId);
 }
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "platform/memory/RecycledBlocks.h"
 #include "skills/assembly/DefaultSkillFactory.h"
@@ -28,7 +28,7 @@ public:
 
     // A copy of the table's row, or null (the table logs the id).
     const config::AbsHeroConfig::SkillStats* FindSkillStatsById(const std::string& id) override;
-    std::vector<std::string> ListAllActiveAndPassiveSkills(int32_t groupId, int32_t subId) override;
+    std::span<const std::string> ListAllActiveAndPassiveSkills(int32_t groupId, int32_t subId) override;
     std::optional<config::AbsHeroConfig::SkillListPlace> FindSkillPlace(int32_t groupId, int32_t subId,
                                                                         const std::string& skillId) override;
     float ShowSkillCooldown(const std::string& skillId) override;

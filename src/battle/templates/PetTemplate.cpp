@@ -30,9 +30,10 @@ const config::AbsHeroConfig::SkillStats* PetTemplate::PetConfigToFactoryMonsterC
     }
 }
 
-std::vector<std::string> PetTemplate::PetConfigToFactoryMonsterConfig::ListAllActiveAndPassiveSkills(int32_t groupId,
-                                                                                                     int32_t subId) {
-    return petConfig->ListAllActiveAndPassiveSkills(groupId, subId);
+std::span<const std::string> PetTemplate::PetConfigToFactoryMonsterConfig::ListAllActiveAndPassiveSkills(
+    int32_t groupId, int32_t subId) {
+    listedSkills = petConfig->ListAllActiveAndPassiveSkills(groupId, subId);
+    return listedSkills;
 }
 
 std::optional<config::AbsHeroConfig::SkillListPlace> PetTemplate::PetConfigToFactoryMonsterConfig::FindSkillPlace(

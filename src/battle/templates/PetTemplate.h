@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +31,8 @@ public:
 
         // A copy of the row, or null after logging the table's error.
         const config::AbsHeroConfig::SkillStats* FindSkillStatsById(const std::string& id) override;
-        std::vector<std::string> ListAllActiveAndPassiveSkills(int32_t groupId, int32_t subId) override;
+        // The pet table builds its lists: the last one is kept here.
+        std::span<const std::string> ListAllActiveAndPassiveSkills(int32_t groupId, int32_t subId) override;
         std::optional<config::AbsHeroConfig::SkillListPlace> FindSkillPlace(int32_t groupId, int32_t subId,
                                                                             const std::string& skillId) override;
         // The row's cooldown; 0 after logging "PetTemplate: Cannot find
@@ -39,6 +41,7 @@ public:
 
     private:
         std::shared_ptr<const config::PetConfig> petConfig;
+        std::vector<std::string> listedSkills;
     };
 
     using BaseMonsterTemplate::BaseMonsterTemplate;

@@ -2,14 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
+#include <tuple>
+#include <utility>
 
 #include "config/registry/TableMaps.h"
 #include "platform/json/Mapper.h"
 #include "core/DLog.h"
 #include "core/Errors.h"
 #include "helpers/utils/TextUtils.h"
-#include "platform/memory/ThreadSpares.h"
 
 namespace config {
 namespace {
@@ -56,6 +58,7 @@ const FieldTable<AbsHeroConfig>& AbsHeroConfig::BaseFields() {
 void AbsHeroConfig::OnMapValue(const std::string& content) {
     Map();
     RemappingSkill();
+    ListSkillKeysByKind();
 }
 
 void AbsHeroConfig::RemappingSkill() {
@@ -85,71 +88,70 @@ const AbsHeroConfig::SkillStats* AbsHeroConfig::FindSkillStatsById(const std::st
     return nullptr;
 }
 
-void AbsHeroConfig::AppendSkillRowsBy(int32_t groupId, int32_t id, bool isActiveSkill,
-                                      std::vector<const SkillRow*>& rows) const {
-    const std::size_t first = rows.size();
-    for (const SkillRow& entry : skillStats) {
-        const SkillStats& row = entry.second;
-        if (row.isActiveSkill != isActiveSkill || row.groupId != groupId || row.subId != id) continue;
-        // Placed after the rows of its number or below (a stable sort by
-        // skill number, built as the rows come: a kind has a few).
-        std::size_t place = rows.size();
-        while (place > first && rows[place - 1]->second.skillId > row.skillId) --place;
-        rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(place), &entry);
+void AbsHeroConfig::ListSkillKeysByKind() {
+    using SkillRow = OrderedMap<SkillStats>::Entry;
+    std::vector<const SkillRow*> rows;
+    rows.reserve(skillStats.Count());
+    for (const SkillRow& entry : std::as_const(skillStats)) rows.push_back(&entry);
+    // Kind by kind, the actives before the passives, each by skill number;
+    // rows of one number keep their table order.
+    const auto order = [](const SkillRow* entry) {
+        const SkillStats& row = entry->second;
+        return std::tuple(row.groupId, row.subId, !row.isActiveSkill, row.skillId);
+    };
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&order](const SkillRow* a, const SkillRow* b) { return order(a) < order(b); });
+    skillKeysByKind_.clear();
+    for (const SkillRow* entry : rows) {
+        const SkillStats& row = entry->second;
+        if (skillKeysByKind_.empty() || skillKeysByKind_.back().groupId != row.groupId ||
+            skillKeysByKind_.back().subId != row.subId) {
+            skillKeysByKind_.push_back(KindSkillKeys{row.groupId, row.subId, 0, {}});
+        }
+        KindSkillKeys& kind = skillKeysByKind_.back();
+        kind.keys.push_back(entry->first);
+        if (row.isActiveSkill) ++kind.activeCount;
     }
 }
 
-std::vector<std::string> AbsHeroConfig::KeysOf(const std::vector<const SkillRow*>& rows) {
-    // Monsters list their skills as they spawn: the list takes the room of
-    // one an ended monster handed back.
-    std::vector<std::string> keys = platform::memory::TakeSpareList<std::string>();
-    platform::memory::MakeRoom(keys, rows.size());
-    for (const SkillRow* row : rows) keys.push_back(row->first);
-    return keys;
+const AbsHeroConfig::KindSkillKeys* AbsHeroConfig::FindKindSkillKeys(int32_t groupId, int32_t subId) const {
+    const auto found = std::lower_bound(
+        skillKeysByKind_.begin(), skillKeysByKind_.end(), std::pair(groupId, subId),
+        [](const KindSkillKeys& kind, const std::pair<int32_t, int32_t>& wanted) {
+            return std::pair(kind.groupId, kind.subId) < wanted;
+        });
+    if (found == skillKeysByKind_.end() || found->groupId != groupId || found->subId != subId) return nullptr;
+    return &*found;
 }
 
 std::vector<std::string> AbsHeroConfig::ListAllSkillsBy(int32_t groupId, int32_t id, bool isActiveSkill) const {
-    platform::memory::SpareList<const SkillRow*> rows;
-    AppendSkillRowsBy(groupId, id, isActiveSkill, *rows);
-    return KeysOf(*rows);
+    const KindSkillKeys* kind = FindKindSkillKeys(groupId, id);
+    if (!kind) return {};
+    const auto firstPassive = kind->keys.begin() + static_cast<std::ptrdiff_t>(kind->activeCount);
+    return isActiveSkill ? std::vector<std::string>(kind->keys.begin(), firstPassive)
+                         : std::vector<std::string>(firstPassive, kind->keys.end());
 }
 
 std::size_t AbsHeroConfig::CountSkillsBy(int32_t groupId, int32_t id, bool isActiveSkill) const {
-    std::size_t count = 0;
-    for (const auto& entry : skillStats) {
-        const SkillStats& row = entry.second;
-        if (row.isActiveSkill == isActiveSkill && row.groupId == groupId && row.subId == id) ++count;
-    }
-    return count;
+    const KindSkillKeys* kind = FindKindSkillKeys(groupId, id);
+    if (!kind) return 0;
+    return isActiveSkill ? kind->activeCount : kind->keys.size() - kind->activeCount;
 }
 
-std::vector<std::string> AbsHeroConfig::ListAllActiveAndPassiveSkills(int32_t groupId, int32_t subId) const {
-    platform::memory::SpareList<const SkillRow*> rows;
-    AppendSkillRowsBy(groupId, subId, true, *rows);
-    AppendSkillRowsBy(groupId, subId, false, *rows);
-    return KeysOf(*rows);
+std::span<const std::string> AbsHeroConfig::ListAllActiveAndPassiveSkills(int32_t groupId, int32_t subId) const {
+    const KindSkillKeys* kind = FindKindSkillKeys(groupId, subId);
+    if (!kind) return {};
+    return kind->keys;
 }
 
 std::optional<AbsHeroConfig::SkillListPlace> AbsHeroConfig::FindSkillPlace(int32_t groupId, int32_t subId,
                                                                            const std::string& skillKey) const {
-    const SkillStats* wanted = skillStats.Find(skillKey);
-    if (!wanted || wanted->groupId != groupId || wanted->subId != subId) return std::nullopt;
-    // Counts the kind's rows listed before it: the actives when it is passive,
-    // then its own half by skill number, rows of one number in table order.
-    std::size_t before = 0;
-    bool wantedPassed = false;
-    for (const auto& [key, row] : skillStats) {
-        if (&row == wanted) {
-            wantedPassed = true;
-        } else if (row.groupId == groupId && row.subId == subId) {
-            if (row.isActiveSkill != wanted->isActiveSkill) {
-                before += row.isActiveSkill ? 1 : 0;
-            } else if (row.skillId < wanted->skillId || (row.skillId == wanted->skillId && !wantedPassed)) {
-                ++before;
-            }
-        }
-    }
-    return SkillListPlace{wanted->isActiveSkill, before};
+    const KindSkillKeys* kind = FindKindSkillKeys(groupId, subId);
+    if (!kind) return std::nullopt;
+    const auto found = std::find(kind->keys.begin(), kind->keys.end(), skillKey);
+    if (found == kind->keys.end()) return std::nullopt;
+    const auto index = static_cast<std::size_t>(found - kind->keys.begin());
+    return SkillListPlace{index < kind->activeCount, index};
 }
 
 }  // namespace config

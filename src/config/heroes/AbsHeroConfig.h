@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,8 @@ public:
     // The keys of the base, for the field lists of the tables built on it.
     static const FieldTable<AbsHeroConfig>& BaseFields();
 
-    // Map(), then RemappingSkill(); the raw text is not used.
+    // Map(), then RemappingSkill(), then lists every kind's skill keys; the
+    // raw text is not used.
     void OnMapValue(const std::string& content) override;
     // The table's own indexes; the base has none.
     virtual void Map() {}
@@ -63,23 +65,33 @@ public:
     // The skill row under a full skill key, or null after logging the key.
     const SkillStats* FindSkillStatsById(const std::string& id) const;
     // The keys of the kind's active (or passive) skill rows by ascending
-    // skill number.
+    // skill number, rows of one number in table order.
     std::vector<std::string> ListAllSkillsBy(int32_t groupId, int32_t id, bool isActiveSkill) const;
-    // How many keys that list holds, counted without building it.
+    // How many keys that list holds.
     std::size_t CountSkillsBy(int32_t groupId, int32_t id, bool isActiveSkill) const;
-    // The active list followed by the passive list.
-    std::vector<std::string> ListAllActiveAndPassiveSkills(int32_t groupId, int32_t subId) const;
-    // The key's place in that list, found without building it; nothing when
-    // the key is not one of the kind's skills.
+    // The active list followed by the passive list, kept by the table from
+    // its load on (monsters read it as they spawn).
+    std::span<const std::string> ListAllActiveAndPassiveSkills(int32_t groupId, int32_t subId) const;
+    // The key's place in that list; nothing when the key is not one of the
+    // kind's skills.
     std::optional<SkillListPlace> FindSkillPlace(int32_t groupId, int32_t subId, const std::string& skillKey) const;
 
 private:
-    using SkillRow = OrderedMap<SkillStats>::Entry;
+    // One kind's skill keys in the order ListAllActiveAndPassiveSkills gives.
+    struct KindSkillKeys {
+        int32_t groupId = 0;
+        int32_t subId = 0;
+        std::size_t activeCount = 0;
+        std::vector<std::string> keys;
+    };
 
-    // Appends the kind's active (or passive) skill rows by ascending skill
-    // number, rows of one number in table order.
-    void AppendSkillRowsBy(int32_t groupId, int32_t id, bool isActiveSkill, std::vector<const SkillRow*>& rows) const;
-    static std::vector<std::string> KeysOf(const std::vector<const SkillRow*>& rows);
+    // Lists the skill keys of every kind the rows name, after their ids are set.
+    void ListSkillKeysByKind();
+    // The kind's keys, or null when no row names the kind.
+    const KindSkillKeys* FindKindSkillKeys(int32_t groupId, int32_t subId) const;
+
+    // By group id, then sub-id.
+    std::vector<KindSkillKeys> skillKeysByKind_;
 };
 
 }  // namespace config

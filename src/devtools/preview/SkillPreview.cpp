@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include <charconv>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -242,7 +243,8 @@ void SkillPreview::InitInput() {
     const int32_t fighterGroup = cached->args->heroData->GroupId();
     const int32_t fighterSub = cached->args->heroData->SubId();
     monsterConfig = MonsterTableOfTheApplication();
-    std::vector<std::string> skillIds = monsterConfig->ListAllActiveAndPassiveSkills(fighterGroup, fighterSub);
+    const std::span<const std::string> listed = monsterConfig->ListAllActiveAndPassiveSkills(fighterGroup, fighterSub);
+    std::vector<std::string> skillIds(listed.begin(), listed.end());
     auto* input = fighterEntity.GetComponent<battle::CharacterInputComponent>();
     if (!input || !input->characterInput) {
         throw core::NullReferenceError(

@@ -34,6 +34,7 @@ bool SeesExtent(const engine::Camera& camera, engine::Vector3 centre, engine::Ve
 
 void CameraVisibility::Collect(const engine::Scene& scene) {
     cameras_.clear();
+    cameras_.reserve(scene.Cameras().size());
     for (const engine::Camera* camera : scene.Cameras()) {
         if (camera->IsActiveAndEnabled()) cameras_.push_back(camera);
     }

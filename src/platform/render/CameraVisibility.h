@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include "platform/memory/ObjectList.h"
 
 namespace platform::engine {
 class Camera;
@@ -26,7 +26,9 @@ public:
     static bool IsVisibleTo(const engine::Camera& camera, const engine::Renderer& renderer);
 
 private:
-    std::vector<const engine::Camera*> cameras_;
+    // Room for every camera of the scene; recycled when the owner ends, so
+    // that the next battle's gathering takes the last one's room.
+    memory::ObjectList<const engine::Camera*> cameras_;
 };
 
 }  // namespace platform::render

@@ -5,6 +5,7 @@
 #include <list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,8 +81,9 @@ public:
     public:
         virtual ~FactoryMonsterConfig() = default;
         virtual const config::AbsHeroConfig::SkillStats* FindSkillStatsById(const std::string& id) = 0;
-        // In the order of the caster's skill records.
-        virtual std::vector<std::string> ListAllActiveAndPassiveSkills(int32_t groupId, int32_t subId) = 0;
+        // In the order of the caster's skill records; the keys stay as long
+        // as this object.
+        virtual std::span<const std::string> ListAllActiveAndPassiveSkills(int32_t groupId, int32_t subId) = 0;
         // The skill's place in that list, or nothing when the kind has no
         // such skill; asked at every cast, so it builds no list.
         virtual std::optional<config::AbsHeroConfig::SkillListPlace> FindSkillPlace(int32_t groupId, int32_t subId,

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,8 @@ TEST(MonsterConfigToSkillFactoryMonsterConfigTest, SkillsComeFromTheMonsterTable
     table->OnMapValue(text);
     MonsterConfigToSkillFactoryMonsterConfig skills(table);
 
-    EXPECT_EQ(skills.ListAllActiveAndPassiveSkills(1002, 1),
+    const std::span<const std::string> listed = skills.ListAllActiveAndPassiveSkills(1002, 1);
+    EXPECT_EQ(std::vector<std::string>(listed.begin(), listed.end()),
               (std::vector<std::string>{"1002_1_1", "1002_1_2", "1002_1_5"}));
     const auto passive = skills.FindSkillPlace(1002, 1, "1002_1_5");
     ASSERT_TRUE(passive.has_value());

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,11 @@ namespace config {
 namespace GAME_FILE_LOCAL {
 
 using config_test::LoadTable;
+
+std::vector<std::string> Listed(const AbsHeroConfig& table, int32_t group, int32_t sub) {
+    const std::span<const std::string> keys = table.ListAllActiveAndPassiveSkills(group, sub);
+    return {keys.begin(), keys.end()};
+}
 
 // The table base's behaviour, seen through the monster table (which uses
 // the base's lookups unchanged).
@@ -44,9 +50,21 @@ TEST(AbsHeroConfigTest, SkillListsAreOrderedBySkillNumber) {
     auto table = LoadTable<MonsterConfig>(kMonsters);
     EXPECT_EQ(table->ListAllSkillsBy(3, 1, true),
               (std::vector<std::string>{"3_1_1001", "3_1_1002", "3_1_1003", "3_1_1005"}));
-    EXPECT_EQ(table->ListAllActiveAndPassiveSkills(3, 1),
+    EXPECT_EQ(Listed(*table, 3, 1),
               (std::vector<std::string>{"3_1_1001", "3_1_1002", "3_1_1003", "3_1_1005", "3_1_2001"}));
     EXPECT_TRUE(table->ListAllSkillsBy(7, 1, true).empty());
+}
+
+// Monsters read their kind's list as they spawn: the table keeps it from its
+// load on, so every spawn reads the same keys and builds none.
+TEST(AbsHeroConfigTest, AKindsListIsKeptByTheTable) {
+    auto table = LoadTable<MonsterConfig>(kMonsters);
+    const std::span<const std::string> first = table->ListAllActiveAndPassiveSkills(3, 1);
+    table->ListAllActiveAndPassiveSkills(3, 2);
+    const std::span<const std::string> again = table->ListAllActiveAndPassiveSkills(3, 1);
+    EXPECT_EQ(first.data(), again.data());
+    EXPECT_EQ(first.size(), 5u);
+    EXPECT_TRUE(table->ListAllActiveAndPassiveSkills(3, 3).empty());
 }
 
 // Rows of one skill number keep their table order, and the passive rows
@@ -59,8 +77,7 @@ TEST(AbsHeroConfigTest, EqualNumbersKeepTableOrderAndPassivesFollowTheActives) {
         "3_1_1": {"isActiveSkill": false},
         "3_1_7": {"isActiveSkill": true}}})");
     EXPECT_EQ(table->ListAllSkillsBy(3, 1, true), (std::vector<std::string>{"3_1_7_b", "3_1_7_a", "3_1_7", "3_1_9"}));
-    EXPECT_EQ(table->ListAllActiveAndPassiveSkills(3, 1),
-              (std::vector<std::string>{"3_1_7_b", "3_1_7_a", "3_1_7", "3_1_9", "3_1_1"}));
+    EXPECT_EQ(Listed(*table, 3, 1), (std::vector<std::string>{"3_1_7_b", "3_1_7_a", "3_1_7", "3_1_9", "3_1_1"}));
 }
 
 // The counts are the lists' lengths: the key's group and sub numbers decide
@@ -73,8 +90,10 @@ TEST(AbsHeroConfigTest, SkillCountsAreTheListsLengths) {
         std::size_t count;
     };
     auto table = LoadTable<MonsterConfig>(kMonsters);
+    // Kinds below, between and above the listed ones have none.
     for (const Case c : {Case{3, 1, true, 4}, Case{3, 1, false, 1}, Case{3, 2, true, 1}, Case{3, 2, false, 0},
-                         Case{9, 9, true, 0}, Case{7, 1, true, 0}}) {
+                         Case{9, 9, true, 0}, Case{7, 1, true, 0}, Case{1, 1, true, 0}, Case{3, 0, true, 0},
+                         Case{3, 3, false, 0}}) {
         EXPECT_EQ(table->CountSkillsBy(c.group, c.sub, c.active), c.count)
             << c.group << "_" << c.sub << " " << c.active;
         EXPECT_EQ(table->ListAllSkillsBy(c.group, c.sub, c.active).size(), c.count) << c.group << "_" << c.sub;
@@ -84,7 +103,7 @@ TEST(AbsHeroConfigTest, SkillCountsAreTheListsLengths) {
 TEST(AbsHeroConfigTest, ASkillsPlaceIsWhereTheListsPutIt) {
     auto table = LoadTable<MonsterConfig>(kMonsters);
     for (const auto& [group, sub] : {std::pair{3, 1}, std::pair{3, 2}}) {
-        const std::vector<std::string> listed = table->ListAllActiveAndPassiveSkills(group, sub);
+        const std::vector<std::string> listed = Listed(*table, group, sub);
         const std::vector<std::string> actives = table->ListAllSkillsBy(group, sub, true);
         for (std::size_t index = 0; index < listed.size(); ++index) {
             const auto place = table->FindSkillPlace(group, sub, listed[index]);

@@ -53,7 +53,7 @@ public:
     const config::AbsHeroConfig::SkillStats* FindSkillStatsById(const std::string& id) override {
         return id == kSkillId ? &row : nullptr;
     }
-    std::vector<std::string> ListAllActiveAndPassiveSkills(int32_t, int32_t) override { return all; }
+    std::span<const std::string> ListAllActiveAndPassiveSkills(int32_t, int32_t) override { return all; }
     std::optional<config::AbsHeroConfig::SkillListPlace> FindSkillPlace(int32_t, int32_t,
                                                                         const std::string& id) override {
         const auto at = std::find(all.begin(), all.end(), id);

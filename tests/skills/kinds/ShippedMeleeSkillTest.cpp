@@ -44,7 +44,7 @@ const std::string kGoblinAttack = "1002_1_1";
 class GoblinSkillTable final : public DefaultSkillFactory::FactoryMonsterConfig {
 public:
     const config::AbsHeroConfig::SkillStats* FindSkillStatsById(const std::string&) override { return &row; }
-    std::vector<std::string> ListAllActiveAndPassiveSkills(int32_t, int32_t) override { return {kGoblinAttack}; }
+    std::span<const std::string> ListAllActiveAndPassiveSkills(int32_t, int32_t) override { return {&kGoblinAttack, 1}; }
     std::optional<config::AbsHeroConfig::SkillListPlace> FindSkillPlace(int32_t, int32_t,
                                                                         const std::string& id) override {
         if (id != kGoblinAttack) return std::nullopt;

@@ -1,5 +1,6 @@
 #include "battle/ai/actions/AbsAction.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -148,9 +149,10 @@ void AbsAction::RemoveConditionSubscriptions() {
     for (const auto& condition : exitConditions) condition->DropSubscriptions();
 }
 
-void AbsAction::GenerateConditions(const std::vector<ConditionConfig>& records,
-                                   std::vector<std::unique_ptr<AbsCondition>>& into) {
+void AbsAction::GenerateConditions(const std::vector<ConditionConfig>& records, Conditions& into) {
     const AIBattleContext& context = aiComponent->Context();
+    into.reserve(into.size() + static_cast<std::size_t>(std::count_if(
+                                   records.begin(), records.end(), [](const ConditionConfig& record) { return record.enable; })));
     for (const ConditionConfig& record : records) {
         if (!record.enable) continue;
         try {

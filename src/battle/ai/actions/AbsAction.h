@@ -52,6 +52,9 @@ struct ConditionConfig;
 // Actions are made by the dozen at each spawn: their memory is recycled.
 class AbsAction : public platform::memory::RecycledFamily {
 public:
+    // In record order; their room is recycled as the actions' memory is.
+    using Conditions = platform::memory::ObjectList<std::unique_ptr<AbsCondition>>;
+
     // Ticks an action runs at least before it can exit.
     static constexpr int32_t DELAY_CAN_EXIT = 1;
     static constexpr float DELAY_EXCUTE_AFTER_BREAK_ACTION = 0.1f;
@@ -137,8 +140,8 @@ public:
     const ActionConfig& GetConfig() const { return *config; }
     const platform::memory::ObjectList<std::unique_ptr<AbsTrigger>>& GetListTriggers() const { return triggerList; }
     const std::vector<std::shared_ptr<AbsAIBuff>>& GetBuffs() const { return buffList; }
-    const std::vector<std::unique_ptr<AbsCondition>>& GetAwakeConditions() const { return awakeConditions; }
-    const std::vector<std::unique_ptr<AbsCondition>>& GetExitConditions() const { return exitConditions; }
+    const Conditions& GetAwakeConditions() const { return awakeConditions; }
+    const Conditions& GetExitConditions() const { return exitConditions; }
     ai::ActionState* GetCurrentState() const { return static_cast<ai::ActionState*>(stateMachine.CurrentState()); }
     // The current state's class full name, for the trace.
     std::string_view StateText() const;
@@ -250,8 +253,8 @@ protected:
     // Shared with the fighter's AIBuffComponent while they run.
     std::vector<std::shared_ptr<AbsAIBuff>> buffList;
     platform::memory::ObjectList<std::unique_ptr<AbsTrigger>> triggerList;
-    std::vector<std::unique_ptr<AbsCondition>> awakeConditions;
-    std::vector<std::unique_ptr<AbsCondition>> exitConditions;
+    Conditions awakeConditions;
+    Conditions exitConditions;
 
 private:
     // A state-change line of the trace, made only when it is written.
@@ -267,8 +270,7 @@ private:
     // Awake, prepare, execute, exit and round again; any of the first three
     // may exit. Every action's machine follows this one table.
     static const ai::Transitions& ActionTransitions();
-    void GenerateConditions(const std::vector<ConditionConfig>& records,
-                            std::vector<std::unique_ptr<AbsCondition>>& into);
+    void GenerateConditions(const std::vector<ConditionConfig>& records, Conditions& into);
     void OnChangeToExit();
 
     // The fighter's body material; none for a fighter that draws nothing.

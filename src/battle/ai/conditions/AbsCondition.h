@@ -3,6 +3,7 @@
 #include "battle/ai/AISubscriptions.h"
 #include "battle/ai/actions/AbsAction.h"
 #include "battle/ai/config/RecordTunables.h"
+#include "platform/memory/RecycledFamily.h"
 
 namespace core {
 class Entity;
@@ -20,8 +21,9 @@ struct ConditionConfig;
 // runs the class's own set-up (SetUp, virtual: its subscriptions and first
 // draws). The
 // subscriptions last until the fighter's AI is removed (DropSubscriptions)
-// or the condition goes.
-class AbsCondition {
+// or the condition goes. A fighter's conditions take the memory of ended
+// fighters' ones.
+class AbsCondition : public platform::memory::RecycledFamily {
 public:
     AbsCondition(AbsAction& absAction, NewMonsterAIComponent& newMonsterAiComponent, const ConditionConfig& config)
         : absAction(&absAction), newMonsterAiComponent(&newMonsterAiComponent), conditionConfig(&config) {}

@@ -50,7 +50,11 @@ Vector2 Material::GetTextureScale(std::string_view name) const {
 
 void Material::SetTextureScale(std::string_view name, Vector2 scale) { SetProperty(textureScales_, name, scale); }
 
-std::string Material::GetTexture(std::string_view name) const { return GetProperty(textures_, name, std::string()); }
+const std::string& Material::GetTexture(std::string_view name) const {
+    static const std::string kNoTexture;
+    const auto found = FindProperty(textures_, name);
+    return found != textures_.end() ? found->second : kNoTexture;
+}
 
 void Material::SetTexture(std::string_view name, std::string texturePath) {
     SetProperty(textures_, name, std::move(texturePath));

@@ -40,8 +40,9 @@ public:
     void SetTextureOffset(std::string_view name, Vector2 offset);
     Vector2 GetTextureScale(std::string_view name) const;
     void SetTextureScale(std::string_view name, Vector2 scale);
-    // The resource path of the texture bound to the property; empty when none is.
-    std::string GetTexture(std::string_view name) const;
+    // The resource path of the texture bound to the property; empty when none
+    // is. Kept by the material until that texture is set again.
+    const std::string& GetTexture(std::string_view name) const;
     void SetTexture(std::string_view name, std::string texturePath);
 
 private:
