@@ -2,11 +2,14 @@
 
 #include <cstddef>
 #include <utility>
-#include <vector>
+
+#include "platform/memory/ObjectList.h"
 
 namespace core {
 
-// A growable array that keeps the order of its elements.
+// A growable array that keeps the order of its elements. Its room comes
+// from the size classes, so the bags of a later world (its entities, its
+// groups) take what those of an ended one left.
 template <class T>
 class Bag {
 public:
@@ -41,7 +44,7 @@ public:
     auto end() const { return items_.end(); }
 
 private:
-    std::vector<T> items_;
+    platform::memory::ObjectList<T> items_;
 };
 
 }  // namespace core

@@ -116,6 +116,7 @@ private:
     bool deletingState_ = false;
     bool leaving_ = false;  // queued to leave the world
     bool isEnabled_ = true;
+    bool waitingAdmission_ = false;  // queued to join the systems' lists before the next pass
     ComponentMask mask_;
     Record* record_ = nullptr;
 };

@@ -37,7 +37,7 @@ Entity& EntityManager::Create() {
     Entity& entity = byId_.Take(id);
     entity.manager_ = this;
     entity.slot_ = slot;
-    entity.record_ = &(*recordPages_[slot / kRecordsPerPage])[slot % kRecordsPerPage];
+    entity.record_ = &recordPages_[slot / kRecordsPerPage]->records[slot % kRecordsPerPage];
     entity.id_ = id;
     entity.filedId_ = id;
     // The holes wait until a joining entity needs their room.
@@ -124,6 +124,44 @@ void EntityManager::SetDeletingState(Entity& entity, bool deleting) {
     TellListingSystems(entity, [&entity](EntityProcessingSystemWithTime& system) { system.DeletingStateChanged(entity); });
 }
 
+void EntityManager::BeginUpdate() {
+    AdmitWaiting();
+    updating_ = true;
+    admittingAtOnceBeforeUpdate_ = admittingAtOnce_;
+    admittingAtOnce_ = true;
+}
+
+void EntityManager::EndUpdate() {
+    admittingAtOnce_ = admittingAtOnceBeforeUpdate_;
+    updating_ = false;
+    ApplyRemovals();
+}
+
+void EntityManager::StartPassOutsideAnUpdate() {
+    AdmitWaiting();
+    admittingAtOnce_ = true;
+}
+
+void EntityManager::AdmitAtNextPass(Entity& entity) {
+    entity.waitingAdmission_ = true;
+    waitingEntities_.push_back({&entity, entity.id_});
+}
+
+void EntityManager::AdmitWaiting() {
+    if (waitingEntities_.empty()) return;
+    // System by system, the entities oldest first: those made since the last
+    // update mostly join at the end of each list.
+    for (EntityProcessingSystemWithTime* system : world_.SystemManager().processing_.all) {
+        for (const WaitingEntity& waiting : waitingEntities_) {
+            if (waiting.entity->id_ == waiting.id) system->Admit(*waiting.entity);
+        }
+    }
+    for (const WaitingEntity& waiting : waitingEntities_) {
+        if (waiting.entity->id_ == waiting.id) waiting.entity->waitingAdmission_ = false;
+    }
+    waitingEntities_.clear();
+}
+
 // Unlist and Free are inlined, so that a lone deletion outside an update
 // makes no call but the components' destructors.
 [[gnu::always_inline]] inline void EntityManager::Unlist(Entity& entity) {
@@ -140,6 +178,7 @@ void EntityManager::SetDeletingState(Entity& entity, bool deleting) {
     entity.isEnabled_ = true;
     entity.deletingState_ = false;  // no system lists it any more
     entity.leaving_ = false;
+    entity.waitingAdmission_ = false;
     freeSlots_.push_back(entity.slot_);
     byId_.Release(id);  // last: a later id may take the place now
 }
@@ -147,7 +186,7 @@ void EntityManager::SetDeletingState(Entity& entity, bool deleting) {
 void EntityManager::Delete(Entity& entity) {
     if (entity.leaving_) return;
     entity.leaving_ = true;
-    if (world_.IsUpdating() || applyingRemovals_) {
+    if (updating_ || applyingRemovals_) {
         leaving_.push_back(&entity);
         SetDeletingState(entity, true);
         return;

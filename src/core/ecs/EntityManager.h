@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "core/ListenerList.h"
 #include "core/ecs/Aspect.h"
@@ -12,6 +11,7 @@
 #include "core/ecs/Entity.h"
 #include "core/ecs/PlacesById.h"
 #include "platform/memory/ObjectList.h"
+#include "platform/memory/RecycledBlocks.h"
 
 namespace core {
 
@@ -96,6 +96,19 @@ private:
         return ComponentStorageBase::Holds(place) ? ComponentStorage<T>::At(place) : nullptr;
     }
 
+    // The world's loop starts: the entities waiting to be admitted join the
+    // systems' lists, and from now on kinds gained join them at once.
+    void BeginUpdate();
+    // The loop ends: the entities deleted during it leave, and kinds gained
+    // wait for the next pass again (unless a pass run by hand was running
+    // when the loop began).
+    void EndUpdate();
+    // A pass that no update runs (one run by hand) starts as an update
+    // would: the waiting entities join the lists, and kinds gained join them
+    // at once until the next update ends. Out of line: passes outside an
+    // update are rare.
+    [[gnu::noinline]] void StartPassOutsideAnUpdate();
+
     void SetDeletingState(Entity& entity, bool deleting);
     void Delete(Entity& entity);
     // Removes the entities queued to leave: unfiles their tag and group,
@@ -115,6 +128,14 @@ private:
     // Update the lists of the systems whose aspect names the kind, which the
     // entity gained or lost: no other system's answer can change.
     void KindGained(Entity& entity, int kind);
+    // Queues the entity, which gained a kind some system names while no pass
+    // can run, to be offered to the systems before the next pass: until then
+    // none can tell, and the entities made between updates join each list in
+    // one go, each offered once however many kinds it gained.
+    void AdmitAtNextPass(Entity& entity);
+    // Offers each queued entity that is still in the world to every
+    // processing system.
+    void AdmitWaiting();
     void KindLost(Entity& entity, int kind);
     void ChangeGroup(Entity& entity, std::string_view group);
     // Calls tell(system) for each system that may list the entity: those
@@ -137,10 +158,13 @@ private:
     PlacesById<Entity> byId_;
     uint32_t slotCount_ = 0;  // slots made, free ones included
     // The records by slot, a page made as the slots reach it: few
-    // allocations, and a record never moves.
+    // allocations, and a record never moves. The pages take the memory of an
+    // ended world's pages.
     static constexpr uint32_t kRecordsPerPage = 64;
-    using RecordPage = std::array<Entity::Record, kRecordsPerPage>;
-    std::vector<std::unique_ptr<RecordPage>> recordPages_;
+    struct RecordPage : platform::memory::RecycledObject<RecordPage> {
+        std::array<Entity::Record, kRecordsPerPage> records;
+    };
+    platform::memory::ObjectList<std::unique_ptr<RecordPage>> recordPages_;
     // The lists that grow as a battle's entities come take their room from
     // the size classes, so a later world reuses what an ended one left.
     platform::memory::ObjectList<uint32_t> freeSlots_;
@@ -165,7 +189,21 @@ private:
     // manager): gaining one of the others changes no system's list, so it
     // tells no system.
     ComponentMask kindsSystemsName_;
+    // The entities queued by AdmitAtNextPass, with their ids then: one that
+    // left since is passed over (its object may hold a later entity, queued
+    // again under its own id).
+    struct WaitingEntity {
+        Entity* entity;
+        int32_t id;
+    };
+    platform::memory::ObjectList<WaitingEntity> waitingEntities_;
     int32_t nextId_ = 0;
+    // The world's loop is running: deleted entities leave at its end.
+    bool updating_ = false;
+    // A gained kind joins the lists at once, as a pass may meet it: from the
+    // start of an update or of a pass run outside one until an update ends.
+    bool admittingAtOnce_ = false;
+    bool admittingAtOnceBeforeUpdate_ = false;
     bool applyingRemovals_ = false;
 };
 
@@ -185,7 +223,13 @@ T& Entity::AddComponent(T component) {
     if (newKind) record_->kindsInAddOrder[record_->kindCount++] = static_cast<uint8_t>(kind);
     mask_[bit] = true;
     // The systems' lists first, then the listeners, which may look at them.
-    if (newKind && manager_->kindsSystemsName_[bit]) manager_->KindGained(*this, kind);
+    if (newKind && manager_->kindsSystemsName_[bit]) {
+        if (manager_->admittingAtOnce_) {
+            manager_->KindGained(*this, kind);
+        } else if (!waitingAdmission_) {  // its first such kind since the last pass
+            manager_->AdmitAtNextPass(*this);
+        }
+    }
     if (!manager_->AddedComponentEvent.Empty()) manager_->RaiseAdded(*this, *stored);
     return *stored;
 }

@@ -13,7 +13,7 @@ EntityWorld& EntitySystem::World() const {
 void EntitySystemWithTime::Process() { Process(World().SimDelta()); }
 
 void EntityProcessingSystemWithTime::Process() {
-    ProcessEntities<false>(Entities(), [this](Entity& entity, IComponent*, float deltaTime) { Process(entity, deltaTime); });
+    ProcessEntities<false>(Entities(), [this](Entity& entity, uint32_t, float deltaTime) { Process(entity, deltaTime); });
 }
 
 float EntityProcessingSystemWithTime::PassDelta() const {
@@ -21,6 +21,6 @@ float EntityProcessingSystemWithTime::PassDelta() const {
     return subscribeSimTime_ ? world.SimDelta() : world.ViewDelta();
 }
 
-const EntityManager& EntityProcessingSystemWithTime::Entities() const { return World().EntityManager(); }
+EntityManager& EntityProcessingSystemWithTime::Entities() const { return World().EntityManager(); }
 
 }  // namespace core

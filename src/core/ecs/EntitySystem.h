@@ -63,7 +63,7 @@ public:
 class EntityProcessingSystemWithTime : public EntitySystem {
 public:
     EntityProcessingSystemWithTime(Aspect aspect, bool subscribeSimTime)
-        : EntityProcessingSystemWithTime(aspect, subscribeSimTime, ProcessingList::kNoKind) {}
+        : EntityProcessingSystemWithTime(aspect, subscribeSimTime, ProcessingList::kNoKind, 0) {}
 
     void Process() override;
     virtual void Process(Entity& entity, float deltaTime) = 0;
@@ -72,23 +72,26 @@ public:
     bool SubscribeSimTime() const { return subscribeSimTime_; }
 
 protected:
-    // The list of the system keeps, beside each entity, its component of
-    // the passed kind (a kind the aspect requires).
-    EntityProcessingSystemWithTime(Aspect aspect, bool subscribeSimTime, int passedKind)
-        : aspect_(aspect), subscribeSimTime_(subscribeSimTime), entities_(passedKind) {}
+    // The list of the system keeps, beside each entity, where its component
+    // of the passed kind (a kind the aspect requires, of components of
+    // passedSize bytes) sits in the kind's storage.
+    EntityProcessingSystemWithTime(Aspect aspect, bool subscribeSimTime, int passedKind, uint32_t passedSize)
+        : aspect_(aspect), subscribeSimTime_(subscribeSimTime), entities_(passedKind, passedSize) {}
 
     // One pass over the world's entities (Entities()): calls
-    // perEntity(entity, component, deltaTime) as the class comment says,
-    // with the entity's component of the passed kind; kPassesComponents
-    // tells whether the system has one.
+    // perEntity(entity, passed, deltaTime) as the class comment says, with
+    // the bytes from the first place of the passed kind's storage to the
+    // entity's component of that kind; kPassesComponents tells whether the
+    // system has one.
     template <bool kPassesComponents, class PerEntity>
-    void ProcessEntities(const EntityManager& entities, PerEntity&& perEntity) {
+    void ProcessEntities(EntityManager& entities, PerEntity&& perEntity) {
         const float deltaTime = PassDelta();
-        entities_.ForEach<kPassesComponents>(entities.NextId(), [&](Entity& entity, IComponent* component) {
-            perEntity(entity, component, deltaTime);
+        if (!entities.updating_) [[unlikely]] entities.StartPassOutsideAnUpdate();
+        entities_.ForEach<kPassesComponents>(entities.NextId(), [&](Entity& entity, uint32_t passed) {
+            perEntity(entity, passed, deltaTime);
         });
     }
-    const EntityManager& Entities() const;
+    EntityManager& Entities() const;
     // The place of slot 0's component of kind T in the world's storage.
     template <class T>
     static std::byte* FirstPlaceOf(const EntityManager& entities) {
@@ -156,8 +159,8 @@ private:
 //   Derived::Process(Entity& entity, Kinds&... components, float deltaTime)
 // and calls it directly instead of through the vtable, so the compiler can
 // inline it into the loop: one virtual call per pass rather than one per
-// entity. The component of the first kind comes from the system's list, and
-// the others from the same slot of their storages, without a lookup.
+// entity. The system's list tells where the component of the first kind sits
+// in its storage, and the others sit at the same slot of theirs: no lookup.
 // Derive as
 //   class MoveSystem final : public ComponentProcessingSystem<MoveSystem, Position, Velocity>
 template <class Derived, class... Kinds>
@@ -166,16 +169,17 @@ public:
     static_assert(sizeof...(Kinds) > 0, "a component processing system names the kinds it processes");
 
     explicit ComponentProcessingSystem(bool subscribeSimTime)
-        : EntityProcessingSystemWithTime(Aspect::All<Kinds...>(), subscribeSimTime, ComponentTypeIndex<First>()) {}
+        : EntityProcessingSystemWithTime(Aspect::All<Kinds...>(), subscribeSimTime, ComponentTypeIndex<First>(),
+                                         sizeof(First)) {}
 
     void Process() override {
         // A listed entity carries every kind, so while any is listed each
         // kind has its storage, whose places never move; a pass over an
         // empty list visits none.
-        const EntityManager& entities = this->Entities();
+        EntityManager& entities = this->Entities();
         const Places firstPlaces{FirstPlaceOf<Kinds>(entities)...};
-        ProcessEntities<true>(entities, [this, &firstPlaces](Entity& entity, IComponent* component, float deltaTime) {
-            ProcessWith(entity, static_cast<First&>(*component), firstPlaces, deltaTime, std::index_sequence_for<Kinds...>{});
+        ProcessEntities<true>(entities, [this, &firstPlaces](Entity& entity, uint32_t passed, float deltaTime) {
+            ProcessWith(entity, passed, firstPlaces, deltaTime, std::index_sequence_for<Kinds...>{});
         });
     }
 
@@ -188,8 +192,8 @@ private:
     using Places = std::array<std::byte*, sizeof...(Kinds)>;
 
     template <std::size_t... Index>
-    void ProcessWith(Entity& entity, First& first, const Places& firstPlaces, float deltaTime, std::index_sequence<Index...>) {
-        static_cast<Derived*>(this)->Derived::Process(entity, Beside<Index, Kinds>(first, firstPlaces)..., deltaTime);
+    void ProcessWith(Entity& entity, uint32_t passed, const Places& firstPlaces, float deltaTime, std::index_sequence<Index...>) {
+        static_cast<Derived*>(this)->Derived::Process(entity, Beside<Index, Kinds>(passed, firstPlaces)..., deltaTime);
     }
 
     // The inverse of an odd number modulo 2^64: each Newton step doubles
@@ -201,31 +205,22 @@ private:
     }
 
     // The entity's component of the kind at the index, at the slot of its
-    // component of the first kind. Kinds of the same size sit at the same
-    // distance from their first places, so one addition finds it (by
-    // address, as the places lie in separate ranges). Otherwise the first
-    // kind's offset, a whole number of its components, becomes the kind's
+    // component of the first kind, which sits `passed` bytes from the first
+    // kind's first place. Kinds of the same size sit as far from their own
+    // first places, which an addressing mode adds for free. Otherwise the
+    // offset, a whole number of first-kind components, becomes the kind's
     // with a shift and one multiplication: the odd part of a component's
     // size divides it exactly, which multiplying by its inverse does.
     template <std::size_t kIndex, class Kind>
-    static Kind& Beside(First& first, const Places& firstPlaces) {
-        if constexpr (kIndex == 0) {
-            return first;
-        } else {
-            const auto place = reinterpret_cast<uintptr_t>(&first);
-            const auto firstOfFirst = reinterpret_cast<uintptr_t>(firstPlaces[0]);
-            const auto firstOfKind = reinterpret_cast<uintptr_t>(firstPlaces[kIndex]);
-            uintptr_t placeOfKind;
-            if constexpr (sizeof(Kind) == sizeof(First)) {
-                placeOfKind = place + (firstOfKind - firstOfFirst);
-            } else {
-                constexpr int kShift = std::countr_zero(sizeof(First));
-                constexpr uint64_t kScale = InverseOfOdd(sizeof(First) >> kShift) * sizeof(Kind);
-                static_assert(sizeof(uintptr_t) == sizeof(uint64_t));
-                placeOfKind = firstOfKind + ((place - firstOfFirst) >> kShift) * kScale;
-            }
-            return *ComponentStorage<Kind>::At(reinterpret_cast<std::byte*>(placeOfKind));
+    static Kind& Beside(uint32_t passed, const Places& firstPlaces) {
+        uintptr_t offset = passed;
+        if constexpr (sizeof(Kind) != sizeof(First)) {
+            constexpr int kShift = std::countr_zero(sizeof(First));
+            constexpr uint64_t kScale = InverseOfOdd(sizeof(First) >> kShift) * sizeof(Kind);
+            static_assert(sizeof(uintptr_t) == sizeof(uint64_t));
+            offset = (offset >> kShift) * kScale;
         }
+        return *ComponentStorage<Kind>::At(firstPlaces[kIndex] + offset);
     }
 };
 

@@ -43,11 +43,10 @@ void EntityWorld::Update(float deltaTime) {
 void EntityWorld::Draw() { RunLoop(GameLoopType::Draw); }
 
 void EntityWorld::RunLoop(GameLoopType gameLoopType) {
-    if (updating_) throw InvalidOperationError("The entity world is already updating");
-    updating_ = true;
+    if (IsUpdating()) throw InvalidOperationError("The entity world is already updating");
+    entityManager_.BeginUpdate();
     auto finish = [this] {
-        updating_ = false;
-        entityManager_.ApplyRemovals();
+        entityManager_.EndUpdate();
         if (clearRequested_) ClearNow();
     };
     try {
@@ -63,7 +62,7 @@ void EntityWorld::RunLoop(GameLoopType gameLoopType) {
 }
 
 void EntityWorld::Clear() {
-    if (updating_) {
+    if (IsUpdating()) {
         clearRequested_ = true;
         return;
     }

@@ -70,7 +70,7 @@ public:
     float ViewDelta() const { return viewDelta_; }
     void SetViewDelta(float seconds) { viewDelta_ = seconds; }
 
-    bool IsUpdating() const { return updating_; }
+    bool IsUpdating() const { return entityManager_.updating_; }
 
     // While false, Update runs no system and the whole battle stands still.
     bool enableUpdate = true;
@@ -86,7 +86,6 @@ private:
     std::map<std::string, std::unique_ptr<IEntityTemplate>, std::less<>> templates_;
     float simDelta_ = 0.0f;
     float viewDelta_ = 0.0f;
-    bool updating_ = false;
     bool clearRequested_ = false;
 };
 

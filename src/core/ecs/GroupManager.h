@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/ecs/Bag.h"
+#include "platform/memory/RecycledFamily.h"
 
 namespace core {
 
@@ -25,7 +26,11 @@ private:
     void Remove(std::string_view group, Entity& entity);
     void Clear() { entitiesByGroup_.clear(); }
 
-    std::map<std::string, Bag<Entity*>, std::less<>> entitiesByGroup_;
+    // Its nodes come from the size classes, so a later world's groups take
+    // the nodes an ended one left.
+    std::map<std::string, Bag<Entity*>, std::less<>,
+             platform::memory::SizeClassAllocator<std::pair<const std::string, Bag<Entity*>>>>
+        entitiesByGroup_;
 };
 
 }  // namespace core

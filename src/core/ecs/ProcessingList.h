@@ -7,7 +7,6 @@
 
 #include "core/ecs/Entity.h"
 #include "platform/memory/ObjectList.h"
-#include "core/ecs/IComponent.h"
 
 namespace core {
 
@@ -25,10 +24,12 @@ inline bool CloseUpRatherThanGrow(std::size_t vacant, std::size_t rows) {
 // The entities one processing system works on, in ascending id order (the
 // order they were made). The world keeps it up to date as components are
 // added and entities leave, so a pass visits only these entities. Beside each
-// entity the list keeps its component of the passed kind (the first kind its
-// system processes), which every listed entity carries: a component keeps
-// its place while its entity lives, so a pass reaches it without a lookup,
-// and the entity's other components sit at the same slot of their storages.
+// entity the list keeps where its component of the passed kind (the first
+// kind its system processes, which every listed entity carries) sits in that
+// kind's storage: the slot times the component's size, in bytes. A component
+// keeps its place while its entity lives, so a pass reaches it without a
+// lookup, and the entity's other components sit at the same slot of their
+// storages. Four bytes a row keep the rows a pass reads short.
 //
 // An entity that leaves the list leaves a hole in its place, which keeps its
 // id: the others keep their places and their order, and removal finds the
@@ -40,7 +41,7 @@ inline bool CloseUpRatherThanGrow(std::size_t vacant, std::size_t rows) {
 // hole behind the front together, without filing their places again.
 //
 // An entity being deleted stays listed and is passed over. In a list with a
-// passed kind its component is set aside (null in the list) while its
+// passed kind its component is set aside (kNotPassed in the list) while its
 // deleting state lasts, so a pass tells it, as it tells a hole, by its
 // component and reads no entity; a list without one asks the entity.
 //
@@ -59,8 +60,9 @@ public:
     // Made with its system, while a battle loads: the room it makes then for
     // the first rows and slots keeps a battle's first entities from
     // allocating as they join.
-    // passedKind: the kind whose components passes hand on, or kNoKind.
-    explicit ProcessingList(int passedKind) : passedKind_(passedKind) {
+    // passedKind: the kind whose components passes hand on, or kNoKind;
+    // passedSize: the size of its components.
+    ProcessingList(int passedKind, uint32_t passedSize) : passedKind_(passedKind), passedSize_(passedSize) {
         MakeRoomForRows();
         placeOfSlot_.resize(kFirstSlots);
     }
@@ -85,9 +87,9 @@ public:
         // A pass over components tells a hole by its component, so that it
         // need not read the entities of a system that ignores them.
         if (passedKind_ != kNoKind) {
-            IComponent*& passed = components_[index];
-            if (!passed) --setAside_;
-            passed = nullptr;
+            uint32_t& passed = passed_[index];
+            if (passed == kNotPassed) --setAside_;
+            passed = kNotPassed;
         }
         if (index == first_) {
             // Dropped, with the counted holes right behind it.
@@ -103,6 +105,8 @@ public:
     }
 
     static constexpr int kNoKind = -1;
+    // Where a row holds a hole, an entity set aside, or no passed kind.
+    static constexpr uint32_t kNotPassed = UINT32_MAX;
 
     // Sets the listed entity's component aside while it is being deleted,
     // and back when it no longer is; nothing when it is not listed or the
@@ -111,22 +115,22 @@ public:
         if (passedKind_ == kNoKind) return;
         const std::size_t index = PlaceOf(entity);
         if (index == kNotListed) return;
-        IComponent*& passed = components_[index];
-        IComponent* const inPasses = ComponentInPasses(entity);
-        if (!inPasses && passed) {
+        uint32_t& passed = passed_[index];
+        const uint32_t inPasses = PassedInPasses(entity);
+        if (inPasses == kNotPassed && passed != kNotPassed) {
             ++setAside_;
             ++edits_;
-        } else if (inPasses && !passed) {
+        } else if (inPasses != kNotPassed && passed == kNotPassed) {
             --setAside_;
         }
         passed = inPasses;
     }
 
-    // Calls visit(entity, component) for every listed entity whose id is
-    // below firstLaterId and that is not being deleted, in list order, with
-    // its component of the passed kind (null without one). The list has a
-    // passed kind exactly when kPassesComponents is true. An exception from
-    // visit ends the pass and reaches the caller.
+    // Calls visit(entity, passed) for every listed entity whose id is below
+    // firstLaterId and that is not being deleted, in list order, with where
+    // its component of the passed kind sits (kNotPassed without one). The
+    // list has a passed kind exactly when kPassesComponents is true. An
+    // exception from visit ends the pass and reaches the caller.
     template <bool kPassesComponents, class Visit>
     void ForEach(int32_t firstLaterId, Visit&& visit) {
         std::size_t next = first_;
@@ -164,7 +168,7 @@ private:
     template <class Visit>
     std::size_t VisitUntilEdited(std::size_t end, Visit& visit) {
         // Until an edit the arrays stay where they are.
-        IComponent* const* const components = components_.data();
+        const uint32_t* const passed = passed_.data();
         Entity* const* const entities = entities_.data();
         const int32_t* const ids = ids_.data();
         const uint64_t editsBefore = edits_;
@@ -173,7 +177,7 @@ private:
 #pragma GCC unroll 2
         for (std::size_t index = first_; index < end; ++index) {
             const int32_t id = ids[index];
-            visit(*entities[index], components[index]);
+            visit(*entities[index], passed[index]);
             if (edits_ != editsBefore) [[unlikely]] return IndexOf(id + 1);
         }
         return kPassDone;
@@ -187,26 +191,26 @@ private:
         // closed up); a removal without a close-up or a hole filled again
         // writes in place. So the pass reads them through pointers taken
         // again only after a visit that moved changes_.
-        IComponent* const* components = components_.data();
+        const uint32_t* passed = passed_.data();
         Entity* const* entities = entities_.data();
         const int32_t* ids = ids_.data();
         while (next < end) {
             const std::size_t index = next++;
-            IComponent* const component = components[index];
+            const uint32_t place = passed[index];
             if constexpr (kPassesComponents) {
-                if (!component) continue;  // a hole, or an entity being deleted
+                if (place == kNotPassed) continue;  // a hole, or an entity being deleted
             } else {
                 if (!entities[index] || entities[index]->deletingState_) continue;
             }
             Entity& entity = *entities[index];
             const int32_t id = ids[index];
             const uint64_t changesBefore = changes_;
-            visit(entity, component);
+            visit(entity, place);
             if (changes_ != changesBefore) [[unlikely]] {
                 // The entities moved under the pass: go on after this one.
                 next = IndexOf(id + 1);
                 end = EndBefore(firstLaterId);
-                components = components_.data();
+                passed = passed_.data();
                 entities = entities_.data();
                 ids = ids_.data();
             }
@@ -227,10 +231,11 @@ private:
         return index;
     }
 
-    // The entity's component of the passed kind as a pass sees it: null
-    // while the entity is being deleted or the list has no passed kind.
-    IComponent* ComponentInPasses(const Entity& entity) const {
-        return entity.deletingState_ || passedKind_ == kNoKind ? nullptr : entity.ComponentOfKind(passedKind_);
+    // Where the entity's component of the passed kind sits as a pass sees
+    // it: kNotPassed while the entity is being deleted or the list has no
+    // passed kind.
+    uint32_t PassedInPasses(const Entity& entity) const {
+        return entity.deletingState_ || passedKind_ == kNoKind ? kNotPassed : entity.slot_ * passedSize_;
     }
 
     // Adds the entity, which is older than the newest listed, in its id
@@ -259,7 +264,7 @@ private:
         }
         ids_.insert(ids_.begin() + static_cast<std::ptrdiff_t>(index), id);
         entities_.insert(entities_.begin() + static_cast<std::ptrdiff_t>(index), &entity);
-        components_.insert(components_.begin() + static_cast<std::ptrdiff_t>(index), nullptr);
+        passed_.insert(passed_.begin() + static_cast<std::ptrdiff_t>(index), kNotPassed);
         Fill(index, entity);
         RenumberFrom(index + 1);
     }
@@ -268,7 +273,7 @@ private:
     void Fill(std::size_t index, Entity& entity) {
         entities_[index] = &entity;
         FilePlace(entity, index);
-        components_[index] = ListedComponent(entity);
+        passed_[index] = ListedPassed(entity);
     }
 
     // Puts the entity and its component behind the last row. Out of line,
@@ -276,17 +281,27 @@ private:
     [[gnu::noinline]] void Append(Entity& entity) {
         if (ids_.size() == ids_.capacity()) [[unlikely]] MakeRoomForARow();
         FilePlace(entity, ids_.size());
-        ids_.push_back(entity.Id());
-        entities_.push_back(&entity);
-        components_.push_back(ListedComponent(entity));
+        PushWithinRoom(ids_, entity.Id());
+        PushWithinRoom(entities_, &entity);
+        PushWithinRoom(passed_, ListedPassed(entity));
     }
 
-    // The component of an entity joining the list as passes see it; one
-    // set aside is counted.
-    IComponent* ListedComponent(const Entity& entity) {
-        IComponent* const component = ComponentInPasses(entity);
-        if (!component && passedKind_ != kNoKind) ++setAside_;
-        return component;
+    // Adds the value behind the last of an array that has room for it: the
+    // arrays of rows have the same size and the same room, made together, so
+    // once ids_ has room so has every array. Telling the compiler so leaves
+    // out the paths that grow the arrays, and the registers they need saved.
+    template <class Array, class Value>
+    static void PushWithinRoom(Array& array, Value value) {
+        if (array.size() == array.capacity()) __builtin_unreachable();
+        array.push_back(value);
+    }
+
+    // Where the component of an entity joining the list sits as passes see
+    // it; one set aside is counted.
+    uint32_t ListedPassed(const Entity& entity) {
+        const uint32_t passed = PassedInPasses(entity);
+        if (passed == kNotPassed && passedKind_ != kNoKind) ++setAside_;
+        return passed;
     }
 
     // The rows the arrays first make room for: most lists never hold more.
@@ -302,7 +317,7 @@ private:
         const std::size_t rows = std::max(kFirstRows, 2 * ids_.size());
         ids_.reserve(rows);
         entities_.reserve(rows);
-        components_.reserve(rows);
+        passed_.reserve(rows);
     }
 
     // Makes room for a row in full arrays: closes up the dropped front and
@@ -346,8 +361,8 @@ private:
                       ids_.begin());
             std::copy(entities_.begin() + static_cast<std::ptrdiff_t>(first_),
                       entities_.begin() + static_cast<std::ptrdiff_t>(firstHole), entities_.begin());
-            std::copy(components_.begin() + static_cast<std::ptrdiff_t>(first_),
-                      components_.begin() + static_cast<std::ptrdiff_t>(firstHole), components_.begin());
+            std::copy(passed_.begin() + static_cast<std::ptrdiff_t>(first_),
+                      passed_.begin() + static_cast<std::ptrdiff_t>(firstHole), passed_.begin());
             placeBase_ += static_cast<uint32_t>(first_);
         }
         std::size_t kept = firstHole - first_;
@@ -356,13 +371,13 @@ private:
             if (!entity) continue;
             ids_[kept] = ids_[i];
             entities_[kept] = entity;
-            components_[kept] = components_[i];
+            passed_[kept] = passed_[i];
             placeOfSlot_[entity->slot_] = static_cast<uint32_t>(kept) + placeBase_;
             ++kept;
         }
         ids_.resize(kept);
         entities_.resize(kept);
-        components_.resize(kept);
+        passed_.resize(kept);
         first_ = 0;
         holes_ = 0;
     }
@@ -381,14 +396,16 @@ private:
     }
 
     int passedKind_;
+    uint32_t passedSize_;
     // The arrays take their room from the size classes, so a list growing
     // as a battle's monsters come takes the room lists of an ended world
     // left, or cuts it from a run of blocks.
     platform::memory::ObjectList<int32_t> ids_;        // ascending; a hole keeps the id of the entity that left it
     platform::memory::ObjectList<Entity*> entities_;   // null for a hole
-    // In the order of entities_: each one's component of the passed kind as
-    // passes see it (null for a hole, or without a passed kind).
-    platform::memory::ObjectList<IComponent*> components_;
+    // In the order of entities_: where each one's component of the passed
+    // kind sits as passes see it (kNotPassed for a hole, or without a passed
+    // kind).
+    platform::memory::ObjectList<uint32_t> passed_;
     // By entity slot: the index of its entity when listed, plus placeBase_
     // (wrapping), which grows by the rows closing up drops at the front.
     platform::memory::ObjectList<uint32_t> placeOfSlot_;

@@ -50,6 +50,7 @@ void SystemManager::AddProcessing(EntityProcessingSystemWithTime& system) {
         processing_.requiringNone.push_back(&system);
     }
     if (aspect.Interests(ComponentMask{})) processing_.acceptingBare.push_back(&system);
+    processing_.all.push_back(&system);
 }
 
 EntitySystem* SystemManager::Find(std::type_index type) const {

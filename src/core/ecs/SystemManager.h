@@ -95,6 +95,8 @@ private:
         std::vector<EntityProcessingSystemWithTime*> requiringNone;
         // The systems that accept an entity without components.
         std::vector<EntityProcessingSystemWithTime*> acceptingBare;
+        // Every processing system.
+        std::vector<EntityProcessingSystemWithTime*> all;
     };
     void AddProcessing(EntityProcessingSystemWithTime& system);
 

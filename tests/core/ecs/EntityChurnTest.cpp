@@ -777,4 +777,147 @@ TEST(EntityChurn, EntitiesBeingDeletedArePassedOverHoweverTheyJoinedTheList) {
     }
 }
 
+
+// Gives entity heir Speed when entity mourned leaves, as a system that hands
+// one entity's part to another on its removal would.
+class BequeathingSystem final : public core::EntitySystemWithTime {
+public:
+    void Process(float) override {}
+    void OnRemoved(Entity& entity) override {
+        if (entity.Id() == mourned) World().GetEntity(heir)->AddComponent(Speed{});
+    }
+    int mourned = -1;
+    int heir = -1;
+};
+
+// The world of the test below: systems over entities of Health, Speed and
+// Fragile and over every entity, and one that hands on Speed.
+struct BetweenUpdatesWorld {
+    EntityWorld world;
+    RecordingComponentSystem<Health, Speed>& both = Set<RecordingComponentSystem<Health, Speed>>();
+    RecordingSystem& everyone = Set<RecordingSystem>(Aspect::All<>());
+    RecordingSystem& healthy = Set<RecordingSystem>(Aspect::All<Health>());
+    RecordingComponentSystem<Fragile>& fragile = Set<RecordingComponentSystem<Fragile>>();
+    BequeathingSystem& bequeathing = Set<BequeathingSystem>();
+
+    template <class System, class... Args>
+    System& Set(Args... args) {
+        return world.SystemManager().SetSystem(std::make_unique<System>(args...), GameLoopType::Update, 0);
+    }
+    Entity& Make(bool withSpeed) {
+        Entity& e = world.CreateEntity();
+        e.AddComponent(Health{});
+        if (withSpeed) e.AddComponent(Speed{});
+        return e;
+    }
+};
+// Between updates no pass runs, so the entities that gain kinds then join
+// the systems' lists when the next pass starts. Whatever happens to them in
+// between, the next update's passes see exactly the entities of their aspect
+// in id order, each once and with its own components. Entities 0 to 5 carry
+// Health, the even ones Speed too, and have been through an update.
+TEST(EntityChurn, EntitiesChangedBetweenUpdatesJoinTheListsBeforeTheNextPass) {
+    struct Case {
+        const char* label;
+        std::function<void(BetweenUpdatesWorld&)> act;
+        std::vector<int> both;
+        std::vector<int> healthy;
+        std::vector<int> fragile;
+    };
+    const Case cases[] = {
+        {"made", [](BetweenUpdatesWorld& w) { w.Make(true), w.Make(false); }, {0, 2, 4, 6}, {0, 1, 2, 3, 4, 5, 6, 7}, {}},
+        {"made and deleted, its slot taken by the next",
+         [](BetweenUpdatesWorld& w) {
+             w.Make(true).Delete();
+             w.Make(true);
+         },
+         {0, 2, 4, 7}, {0, 1, 2, 3, 4, 5, 7}, {}},
+        {"an older one gains a kind", [](BetweenUpdatesWorld& w) { w.world.GetEntity(1)->AddComponent(Speed{}); }, {0, 1, 2, 4},
+         {0, 1, 2, 3, 4, 5}, {}},
+        {"an older one gains a kind after a newer one is made",
+         [](BetweenUpdatesWorld& w) {
+             w.Make(true);
+             w.world.GetEntity(3)->AddComponent(Speed{});
+         },
+         {0, 2, 3, 4, 6}, {0, 1, 2, 3, 4, 5, 6}, {}},
+        {"made and being deleted", [](BetweenUpdatesWorld& w) { w.Make(true).SetDeletingState(true); }, {0, 2, 4},
+         {0, 1, 2, 3, 4, 5}, {}},
+        {"made, being deleted and then no longer",
+         [](BetweenUpdatesWorld& w) {
+             Entity& e = w.Make(true);
+             e.SetDeletingState(true);
+             e.SetDeletingState(false);
+         },
+         {0, 2, 4, 6}, {0, 1, 2, 3, 4, 5, 6}, {}},
+        {"made, its kind lost to a failed replacement",
+         [](BetweenUpdatesWorld& w) {
+             Entity& e = w.Make(false);
+             e.AddComponent(Fragile(false));
+             EXPECT_THROW(e.AddComponent(Fragile(true)), core::InvalidOperationError);
+         },
+         {0, 2, 4}, {0, 1, 2, 3, 4, 5, 6}, {}},
+        {"made with a kind that stays", [](BetweenUpdatesWorld& w) { w.Make(false).AddComponent(Fragile(false)); }, {0, 2, 4},
+         {0, 1, 2, 3, 4, 5, 6}, {6}},
+        {"given a kind by the removal of another",
+         [](BetweenUpdatesWorld& w) {
+             w.bequeathing.mourned = 3;
+             w.bequeathing.heir = 5;
+             w.world.GetEntity(3)->Delete();
+         },
+         {0, 2, 4, 5}, {0, 1, 2, 4, 5}, {}},
+        {"seen by a pass run by hand first",
+         [](BetweenUpdatesWorld& w) {
+             w.Make(true);
+             w.both.Process();
+             EXPECT_EQ(w.both.seen, (std::vector<int>{0, 2, 4, 6}));
+             w.world.GetEntity(1)->AddComponent(Speed{});
+         },
+         {0, 1, 2, 4, 6}, {0, 1, 2, 3, 4, 5, 6}, {}},
+        {"seen by a system set in the meantime",
+         [](BetweenUpdatesWorld& w) {
+             w.Make(true);
+             auto& late = w.Set<RecordingComponentSystem<Health, Speed>>();
+             w.world.GetEntity(1)->AddComponent(Speed{});
+             w.world.Update(0.02f);
+             EXPECT_EQ(late.seen, (std::vector<int>{0, 1, 2, 4, 6}));
+             w.Make(true);
+         },
+         {0, 1, 2, 4, 6, 7}, {0, 1, 2, 3, 4, 5, 6, 7}, {}},
+    };
+    for (const Case& c : cases) {
+        BetweenUpdatesWorld w;
+        for (int i = 0; i < 6; ++i) w.Make(i % 2 == 0);
+        w.world.Update(0.02f);
+        c.act(w);
+        w.world.Update(0.02f);
+        EXPECT_EQ(w.both.seen, c.both) << c.label;
+        EXPECT_EQ(w.healthy.seen, c.healthy) << c.label;
+        EXPECT_EQ(w.fragile.seen, c.fragile) << c.label;
+        std::vector<int> notBeingDeleted;
+        for (const Entity* e : w.world.EntityManager().ActiveEntities()) {
+            if (!e->DeletingState()) notBeingDeleted.push_back(e->Id());
+        }
+        EXPECT_EQ(w.everyone.seen, notBeingDeleted) << c.label;
+    }
+}
+
+// An entity that left while waiting to join the lists leaves its object to a
+// later one, which waits under its own id: the later one joins, once.
+TEST(EntityChurn, AnEntityMadeInTheObjectOfOneThatLeftWaitingJoinsTheLists) {
+    EntityWorld world;
+    auto& healthy = world.SystemManager().SetSystem(std::make_unique<RecordingSystem>(Aspect::All<Health>()),
+                                                    GameLoopType::Update, 0);
+    std::vector<Entity*> first;
+    for (int i = 0; i < 1024; ++i) {
+        first.push_back(&world.CreateEntity());
+        first.back()->AddComponent(Health{});
+    }
+    for (Entity* e : first) e->Delete();
+    Entity& later = world.CreateEntity();
+    ASSERT_EQ(&later, first.front()) << "the ids' places are reused as the test means";
+    later.AddComponent(Health{});
+    world.Update(0.02f);
+    EXPECT_EQ(healthy.seen, (std::vector<int>{1024}));
+}
+
 }  // namespace
