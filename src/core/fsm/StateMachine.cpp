@@ -7,7 +7,6 @@
 #include "core/Dbug.h"
 #include "core/Errors.h"
 #include "core/NotNullReference.h"
-#include "platform/memory/ThreadSpares.h"
 
 namespace core {
 namespace {
@@ -27,8 +26,6 @@ StateMachine::StateMachine(std::shared_ptr<State> startState, bool debug) : debu
     transitionListeners_.Raise(kUndefined, name, false);
     DumpStack();
 }
-
-StateMachine::~StateMachine() { platform::memory::GiveBackList(stack_); }
 
 void StateMachine::DefineState(std::string_view stateName, std::shared_ptr<State> state) {
     if (stateName.empty()) NotNullReference::Check(nullptr, "stateName");
@@ -140,7 +137,6 @@ void StateMachine::CheckTransitionAllowed(std::string_view stateName) const {
 }
 
 void StateMachine::PushHistory(const std::string& name) {
-    if (stack_.size() == stack_.capacity()) platform::memory::GrowIntoSpareRoom(stack_);
     stack_.push_back(name);
 }
 

@@ -30,10 +30,6 @@ public:
     // history stack is written to the developer log after every change.
     // Throws NullReferenceError "startState is null".
     explicit StateMachine(std::shared_ptr<State> startState, bool debug = false);
-    // Hands the history stack's room back for the next machine: fighters'
-    // machines come and go by the hundred in a battle, and each one's stack
-    // grows with every change it keeps.
-    ~StateMachine();
     StateMachine(const StateMachine&) = default;
     StateMachine& operator=(const StateMachine&) = default;
     StateMachine(StateMachine&&) = default;
@@ -64,8 +60,11 @@ public:
     std::string_view GetCurrentStateName() const;
 
     // The names of the states entered and not yet left, oldest first; the
-    // last is the current state's.
-    const std::vector<std::string>& History() const { return stack_; }
+    // last is the current state's. Their room comes from the thread's
+    // size-class spares, so a new machine's history climbing to a busy
+    // fighter's depth takes the room an ended one left.
+    using HistoryNames = platform::memory::ObjectList<std::string>;
+    const HistoryNames& History() const { return stack_; }
     // Whether a state of that name was defined.
     bool IsDefined(std::string_view stateName) const;
     // Whether ChangeStateWithHistory or ReplaceCurrentStateBy would accept the
@@ -109,7 +108,7 @@ private:
     // The table is the shared one when it is set, else the machine's own.
     std::shared_ptr<const Transitions> sharedTransitions_;
     Transitions ownTransitions_;
-    std::vector<std::string> stack_;
+    HistoryNames stack_;
     ListenerList<void(std::string_view, std::string_view, bool)> preTransitionListeners_;
     ListenerList<void(std::string_view, std::string_view, bool)> transitionListeners_;
     bool debug_;

@@ -14,6 +14,9 @@
 #include "support/battle/control/MachineTables.h"
 #include "support/battle/control/StateHarness.h"
 #include "support/core/Thrown.h"
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAreArray;
 
 namespace battle {
 namespace GAME_FILE_LOCAL {
@@ -158,11 +161,11 @@ TEST(HeroStateMachine, StartsInSpawnWithTheSpawnAnimationPlaying) {
     EXPECT_EQ(machine.GetCurrentStateName(), "Spawn");
     EXPECT_EQ(rig.Calls(), Names{"animation.PlaySpawn"}) << "before any update";
     machine.Update(0.02f);
-    EXPECT_EQ(machine.Machine().History(), Names{"Spawn"});
+    EXPECT_THAT(machine.Machine().History(), ElementsAreArray(Names{"Spawn"}));
     rig.animation.Raise(AnimationMoment::SpawnAnimationEnd);
     rig.ClearCalls();
     machine.Update(0.02f);
-    EXPECT_EQ(machine.Machine().History(), Names{"Idle"});
+    EXPECT_THAT(machine.Machine().History(), ElementsAreArray(Names{"Idle"}));
     EXPECT_EQ(rig.Calls(), (Names{"animation.PlayIdle", "animation.Update(0.02)"}))
         << "the animation steps after the state, also in a step that changed it";
 }
@@ -207,14 +210,14 @@ TEST(HeroStateMachine, ChangeToIdleStateGoesBackUntilIdle) {
         Walk(machine.Machine(), c.pushes, c.replaces);
         rig.ClearCalls();
         machine.ChangeToIdleState();
-        EXPECT_EQ(machine.Machine().History(), c.history) << c.what;
+        EXPECT_THAT(machine.Machine().History(), ElementsAreArray(c.history)) << c.what;
         if (c.pushes.empty()) {
             EXPECT_EQ(rig.Calls(), Names{}) << c.what;
         }
     }
     HeroMachineRig spawning;
     spawning.Make().ChangeToIdleState();
-    EXPECT_EQ(spawning.machine->Machine().History(), Names{"Spawn"}) << "nothing to go back to: it stops";
+    EXPECT_THAT(spawning.machine->Machine().History(), ElementsAreArray(Names{"Spawn"})) << "nothing to go back to: it stops";
 }
 
 // A machine of two states pushed over each other 150 times, none of them

@@ -25,6 +25,9 @@
 #include "support/battle/control/RigPrompts.h"
 #include "support/core/LogCapture.h"
 #include "support/core/Thrown.h"
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAreArray;
 
 namespace battle {
 namespace GAME_FILE_LOCAL {
@@ -84,7 +87,7 @@ public:
         for (int i = 0; i < steps; ++i) machine->Update(0.02f);
     }
     std::string_view State() const { return machine->GetCurrentStateName(); }
-    const Names& History() const { return machine->Machine().History(); }
+    const core::StateMachine::HistoryNames& History() const { return machine->Machine().History(); }
 
     int32_t group;
     int32_t sub;
@@ -340,7 +343,7 @@ TEST(HeroVariantMachines, HeroesWithASpawnStartInItsDecoratedState) {
         EXPECT_EQ(rig.event.SubscriptionCount(), 1u) << v.name << ": the spawn's death decorator only";
         rig.event.Dies();
         rig.Step();
-        EXPECT_EQ(rig.History(), (Names{"Idle", "Die"})) << v.name << ": death in spawn";
+        EXPECT_THAT(rig.History(), ElementsAreArray(Names{"Idle", "Die"})) << v.name << ": death in spawn";
         EXPECT_FALSE(rig.log.Starting("animation.PlayDie").empty()) << v.name;
     }
 }
@@ -351,7 +354,7 @@ TEST(HeroVariantMachines, TheArcaneFormStartsInItsDecoratedIdle) {
     {
         VariantRig rig(3, 2);
         rig.Make();
-        EXPECT_EQ(rig.History(), Names{"Idle"});
+        EXPECT_THAT(rig.History(), ElementsAreArray(Names{"Idle"}));
         EXPECT_EQ(rig.Calls(), Names{"animation.PlayIdle"});
     }
     struct Case {
@@ -377,7 +380,7 @@ TEST(HeroVariantMachines, TheArcaneFormStartsInItsDecoratedIdle) {
         rig.Make();
         c.act(rig);
         EXPECT_EQ(ThrownBy([&] { rig.Step(); }), (Thrown{"none", ""})) << c.what;
-        EXPECT_EQ(rig.History(), c.history) << c.what << " in the first step";
+        EXPECT_THAT(rig.History(), ElementsAreArray(c.history)) << c.what << " in the first step";
     }
     VariantRig running(3, 2);
     running.Make();
@@ -386,7 +389,7 @@ TEST(HeroVariantMachines, TheArcaneFormStartsInItsDecoratedIdle) {
     running.input.jump = true;
     running.input.attack = true;
     running.Step();
-    EXPECT_EQ(running.History(), (Names{"Idle", "Run"})) << "a running form ignores them too";
+    EXPECT_THAT(running.History(), ElementsAreArray(Names{"Idle", "Run"})) << "a running form ignores them too";
 }
 
 // What each machine's making needs of the equipped moves.
@@ -525,10 +528,10 @@ TEST(HeroVariantMachines, Hero2QueuesTheFallBehindTheAirSkillsAnimations) {
         rig.input.jump = false;
         testing::PressSkill(rig, "fireball");
         rig.Step();
-        ASSERT_EQ(rig.History(), (Names{"Idle", "JumpFall", "Skill"})) << c.group << " " << c.playing;
+        ASSERT_THAT(rig.History(), ElementsAreArray(Names{"Idle", "JumpFall", "Skill"})) << c.group << " " << c.playing;
         rig.animation.current = c.playing;
         rig.Step();
-        ASSERT_EQ(rig.History(), (Names{"Idle", "JumpFall"})) << c.group << " " << c.playing;
+        ASSERT_THAT(rig.History(), ElementsAreArray(Names{"Idle", "JumpFall"})) << c.group << " " << c.playing;
         rig.ClearCalls();
         rig.Step();
         EXPECT_EQ(rig.Calls(), Names{c.fall}) << c.group << " " << c.playing;
@@ -565,7 +568,7 @@ TEST(HeroVariantMachines, Hero3sSkillStateChainsTheArcaneSkills) {
         rig.MakeInIdle();
         testing::PressSkill(rig, "3_2_10");
         rig.Step();
-        ASSERT_EQ(rig.History(), (Names{"Idle", "Skill"})) << "hero " << group;
+        ASSERT_THAT(rig.History(), ElementsAreArray(Names{"Idle", "Skill"})) << "hero " << group;
         testing::PressSkill(rig, "3_2_1001");
         rig.ClearCalls();
         rig.Step();

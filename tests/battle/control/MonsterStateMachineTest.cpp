@@ -14,6 +14,9 @@
 #include "support/battle/control/ControlRig.h"
 #include "support/battle/control/RigPrompts.h"
 #include "support/core/Thrown.h"
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAreArray;
 
 namespace battle::testing {
 namespace GAME_FILE_LOCAL {
@@ -46,7 +49,7 @@ protected:
     void Press(const std::string& skillId) { PressSkill(rig, skillId); }
     void CrowdControl(CharacterState state) { ChangeCrowdControl(rig, state); }
     std::string Current() const { return std::string(monster->GetCurrentStateName()); }
-    const Names& History() const { return monster->Machine().History(); }
+    const core::StateMachine::HistoryNames& History() const { return monster->Machine().History(); }
     void StepWhileIn(const std::string& state) {
         for (int step = 0; step < 100 && Current() == state; ++step) Step();
     }
@@ -59,7 +62,7 @@ TEST_F(MonsterMachine, StartsInSpawnWithItsAnimationAndStandsWhenItEnds) {
     EXPECT_EQ(Current(), "Spawn");
     EXPECT_EQ(rig.log.Starting("animation.Play"), (Names{"animation.PlaySpawn"}));
     Appear();
-    EXPECT_EQ(History(), (Names{"Idle"}));
+    EXPECT_THAT(History(), ElementsAreArray(Names{"Idle"}));
 }
 
 // Each state may change to exactly the states of its row, and to no name the
@@ -117,11 +120,11 @@ TEST_F(MonsterMachine, InputForMovesItLacksIsIgnored) {
     Appear();
     rig.input.dash = rig.input.jump = rig.input.attack = true;
     EXPECT_NO_THROW(Step());
-    EXPECT_EQ(History(), (Names{"Idle"}));
+    EXPECT_THAT(History(), ElementsAreArray(Names{"Idle"}));
     rig.input.run = true;
     Step();
     EXPECT_NO_THROW(Step());
-    EXPECT_EQ(History(), (Names{"Idle", "Run"}));
+    EXPECT_THAT(History(), ElementsAreArray(Names{"Idle", "Run"}));
     // A skill cannot be cancelled into a jump the monster does not have.
     rig.input.ReleaseAll();
     rig.input.jump = true;
@@ -138,13 +141,13 @@ TEST_F(MonsterMachine, OnNoEquippedMovesASkillInterruptsNothingAndIsPushed) {
     rig.character->CastSkill("bite");
     Press("roar");
     Step();
-    EXPECT_EQ(History(), (Names{"Idle", "Run", "Skill"}));
+    EXPECT_THAT(History(), ElementsAreArray(Names{"Idle", "Run", "Skill"}));
     EXPECT_EQ(rig.OngoingSkills(), (Names{"bite", "roar"}));
     StepWhileIn("Skill");
-    EXPECT_EQ(History(), (Names{"Idle", "Run"}));
+    EXPECT_THAT(History(), ElementsAreArray(Names{"Idle", "Run"}));
     rig.input.run = false;
     Step();
-    EXPECT_EQ(History(), (Names{"Idle"}));
+    EXPECT_THAT(History(), ElementsAreArray(Names{"Idle"}));
 }
 
 TEST_F(MonsterMachine, EachMoveAMonsterLacksAnswersWithItsMessage) {
@@ -165,10 +168,10 @@ TEST_F(MonsterMachine, ASkillFromIdleReturnsToIdleWhenItsChannellingEnds) {
     Appear();
     Press("roar");
     Step();
-    EXPECT_EQ(History(), (Names{"Idle", "Skill"}));
+    EXPECT_THAT(History(), ElementsAreArray(Names{"Idle", "Skill"}));
     EXPECT_TRUE(rig.log.Starting("input.OnSkillCastingRequestConsumed").size() == 1);
     StepWhileIn("Skill");
-    EXPECT_EQ(History(), (Names{"Idle"}));
+    EXPECT_THAT(History(), ElementsAreArray(Names{"Idle"}));
 }
 
 TEST_F(MonsterMachine, CrowdControlInASkillReplacesItAndReturnsBelow) {
@@ -187,11 +190,11 @@ TEST_F(MonsterMachine, CrowdControlInASkillReplacesItAndReturnsBelow) {
         const Names below = running ? Names{"Idle", "Run"} : Names{"Idle"};
         Names during = below;
         during.push_back("Modifier");
-        EXPECT_EQ(History(), during);
+        EXPECT_THAT(History(), ElementsAreArray(during));
         rig.input.ReleaseAll();
         CrowdControl(CharacterState::Default);
         Step();
-        EXPECT_EQ(History(), below);
+        EXPECT_THAT(History(), ElementsAreArray(below));
     }
 }
 
@@ -200,7 +203,7 @@ TEST_F(MonsterMachine, CrowdControlIsActedOnBeforeASkillRequest) {
     Press("roar");
     CrowdControl(CharacterState::Stun);
     Step();
-    EXPECT_EQ(History(), (Names{"Idle", "Modifier"}));
+    EXPECT_THAT(History(), ElementsAreArray(Names{"Idle", "Modifier"}));
     // The modifier state takes no skill.
     Step();
     EXPECT_EQ(Current(), "Modifier");
@@ -213,20 +216,20 @@ TEST_F(MonsterMachine, DeathReplacesRunAndResurrectionReturnsToIdle) {
     Step();
     rig.event.Dies();
     Step();
-    EXPECT_EQ(History(), (Names{"Idle", "Die"}));
+    EXPECT_THAT(History(), ElementsAreArray(Names{"Idle", "Die"}));
     rig.input.run = false;
     rig.event.Resurrects();
     Step();
-    EXPECT_EQ(History(), (Names{"Idle"}));
+    EXPECT_THAT(History(), ElementsAreArray(Names{"Idle"}));
 }
 
 TEST_F(MonsterMachine, DeathDuringTheSpawnLeavesIdleToComeBackTo) {
     rig.event.Dies();
     Step();
-    EXPECT_EQ(History(), (Names{"Idle", "Die"}));
+    EXPECT_THAT(History(), ElementsAreArray(Names{"Idle", "Die"}));
     rig.event.Resurrects();
     EXPECT_NO_THROW(Step());
-    EXPECT_EQ(History(), (Names{"Idle"}));
+    EXPECT_THAT(History(), ElementsAreArray(Names{"Idle"}));
 }
 
 TEST_F(MonsterMachine, TheMachineLeavesNoSubscriptionBehind) {

@@ -8,6 +8,9 @@
 #include "skills/assembly/DefaultSkillCharacter.h"
 #include "skills/engine/Skill.h"
 #include "support/battle/control/ScriptedHeroWorld.h"
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAreArray;
 
 namespace battle {
 namespace GAME_FILE_LOCAL {
@@ -99,7 +102,7 @@ TEST(ScriptedHero, GoesThroughEveryStateOfItsMachine) {
               (Names{"Spawn", "Idle", "Run", "Idle", "Dash", "DashAttack1", "Idle", "JumpFall", "JumpAttack1",
                      "JumpAttack2", "JumpFall", "Idle", "ComboAttack2", "ComboAttack3", "ComboAttack4", "Idle", "Skill",
                      "Idle", "Modifier", "Idle", "Die", "Idle"}));
-    EXPECT_EQ(hero.History(), Names{"Idle"});
+    EXPECT_THAT(hero.History(), ElementsAreArray(Names{"Idle"}));
     const auto steps = hero.Transitions();
     EXPECT_EQ(steps[1].step, kStepsOfSpawn);
 }

@@ -9,6 +9,9 @@
 #include "support/battle/control/ChannelledSkill.h"
 #include "support/battle/control/HeroMachineRig.h"
 #include "support/battle/control/RigPrompts.h"
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAreArray;
 
 namespace battle::testing {
 namespace GAME_FILE_LOCAL {
@@ -30,7 +33,7 @@ protected:
     void StepWhileIn(std::string_view state) {
         for (int step = 0; step < 100 && rig.machine->GetCurrentStateName() == state; ++step) Step();
     }
-    const Names& History() const { return rig.machine->Machine().History(); }
+    const core::StateMachine::HistoryNames& History() const { return rig.machine->Machine().History(); }
 
     HeroMachineRig rig;
 };
@@ -42,26 +45,26 @@ TEST_F(DecoratorsOnTheHero, ASkillDuringTheThirdStrikeStopsTheComboAndTakesItsPl
     ASSERT_FALSE(rig.OngoingSkills().empty());
     PressSkill(rig, "fireball");
     Step();
-    EXPECT_EQ(History(), (Names{"Idle", "Skill"}));
+    EXPECT_THAT(History(), ElementsAreArray(Names{"Idle", "Skill"}));
     EXPECT_EQ(rig.OngoingSkills(), (Names{"fireball"}));
     StepWhileIn(StateName::SKILL);
-    EXPECT_EQ(History(), (Names{"Idle"}));
+    EXPECT_THAT(History(), ElementsAreArray(Names{"Idle"}));
 }
 
 TEST_F(DecoratorsOnTheHero, ASkillDuringAJumpStacksAboveItAndTheLandedJumpHandsOverAtOnce) {
     rig.input.jump = true;
     Step();
     rig.input.jump = false;
-    ASSERT_EQ(History(), (Names{"Idle", "JumpFall"}));
+    ASSERT_THAT(History(), ElementsAreArray(Names{"Idle", "JumpFall"}));
     PressSkill(rig, "fireball");
     Step();
-    EXPECT_EQ(History(), (Names{"Idle", "JumpFall", "Skill"}));
+    EXPECT_THAT(History(), ElementsAreArray(Names{"Idle", "JumpFall", "Skill"}));
     // The hero lands while it casts.
     rig.movement.inTheAir = false;
     StepWhileIn(StateName::SKILL);
-    EXPECT_EQ(History(), (Names{"Idle", "JumpFall"}));
+    EXPECT_THAT(History(), ElementsAreArray(Names{"Idle", "JumpFall"}));
     Step();
-    EXPECT_EQ(History(), (Names{"Idle"}));
+    EXPECT_THAT(History(), ElementsAreArray(Names{"Idle"}));
 }
 
 }  // namespace GAME_FILE_LOCAL

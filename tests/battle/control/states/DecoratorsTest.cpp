@@ -25,6 +25,9 @@
 #include "support/battle/control/StateHarness.h"
 #include "support/core/LogCapture.h"
 #include "support/core/Thrown.h"
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAreArray;
 
 namespace battle::testing {
 namespace GAME_FILE_LOCAL {
@@ -125,13 +128,13 @@ TEST_F(DecoratedMachine, ASkillOverAStrikeStillRunningTakesTheStrikesPlaceAndRet
     rig.character->CastSkill("combo2");
     Press("fireball");
     Step();
-    EXPECT_EQ(machine->History(), (Names{"Idle", "Run", "Skill"}));
+    EXPECT_THAT(machine->History(), ElementsAreArray(Names{"Idle", "Run", "Skill"}));
     EXPECT_EQ(rig.OngoingSkills(), (std::vector<std::string>{"fireball"}));
     EXPECT_TRUE(Logged("combo2 OnFinish"));
     EXPECT_TRUE(Logged("input.OnSkillCastingRequestConsumed"));
     EXPECT_FALSE(Logged("ComboAttack3.Execute"));
     while (Current() == "Skill") Step();
-    EXPECT_EQ(machine->History(), (Names{"Idle", "Run"}));
+    EXPECT_THAT(machine->History(), ElementsAreArray(Names{"Idle", "Run"}));
 }
 
 TEST_F(DecoratedMachine, ASkillFromAMoveThatHasEndedOrFromAJumpStacksAboveIt) {
@@ -144,10 +147,10 @@ TEST_F(DecoratedMachine, ASkillFromAMoveThatHasEndedOrFromAJumpStacksAboveIt) {
             machine->ChangeStateWithHistory(from);
         Press("fireball");
         Step();
-        EXPECT_EQ(machine->History(), (Names{"Idle", std::string(from), "Skill"}));
+        EXPECT_THAT(machine->History(), ElementsAreArray(Names{"Idle", std::string(from), "Skill"}));
         rig.ClearCalls();
         while (Current() == "Skill") Step();
-        EXPECT_EQ(machine->History(), (Names{"Idle", std::string(from)}));
+        EXPECT_THAT(machine->History(), ElementsAreArray(Names{"Idle", std::string(from)}));
         EXPECT_TRUE(Logged(std::string(from) + ".Enter(true, Skill)"));
         machine->GoBackToPreviousState();
         rig.character->CoolAllSkillDown();
@@ -167,7 +170,7 @@ TEST_F(DecoratedMachine, TheScanStopsAtTheFirstMoveTheFighterLacks) {
     // The dash was stopped; "Dash atk has not been set" ended the scan
     // before the combo step.
     EXPECT_EQ(rig.OngoingSkills(), (std::vector<std::string>{"combo2", "fireball"}));
-    EXPECT_EQ(machine->History(), (Names{"Idle", "Skill"}));
+    EXPECT_THAT(machine->History(), ElementsAreArray(Names{"Idle", "Skill"}));
 }
 
 TEST_F(DecoratedMachine, ASkillThatCannotBeCastNowLeavesTheStateRunningAndTheRequestPending) {
@@ -223,7 +226,7 @@ TEST_F(DecoratedMachine, CrowdControlPushesModifierAboveIdleAndReplacesAnyOtherS
         machine->ChangeStateWithHistory(c.from);
         CrowdControl(CharacterState::Knockback);
         Step();
-        EXPECT_EQ(machine->History(), c.during);
+        EXPECT_THAT(machine->History(), ElementsAreArray(c.during));
         // Another effect following the first keeps the fighter held.
         CrowdControl(CharacterState::Stun);
         Step();
@@ -231,7 +234,7 @@ TEST_F(DecoratedMachine, CrowdControlPushesModifierAboveIdleAndReplacesAnyOtherS
         rig.ClearCalls();
         CrowdControl(CharacterState::Default);
         Step();
-        EXPECT_EQ(machine->History(), (Names{"Idle"}));
+        EXPECT_THAT(machine->History(), ElementsAreArray(Names{"Idle"}));
         EXPECT_EQ(rig.log.Starting("animation."), (std::vector<std::string>{"animation.PlayIdle"}));
     }
 }
@@ -269,13 +272,13 @@ TEST_F(DecoratedMachine, DeathPushesDieAboveIdleReplacesOtherStatesAndResurrecti
         rig.ClearCalls();
         rig.event.Dies();
         Step();
-        EXPECT_EQ(machine->History(), c.dead);
+        EXPECT_THAT(machine->History(), ElementsAreArray(c.dead));
         EXPECT_TRUE(Logged("animation.PlayDie"));
         Step();
         EXPECT_EQ(Current(), "Die");
         rig.event.Resurrects();
         Step();
-        EXPECT_EQ(machine->History(), c.resurrected);
+        EXPECT_THAT(machine->History(), ElementsAreArray(c.resurrected));
         rig.character->InterruptOngoingSkills();
         rig.character->CoolAllSkillDown();
         rig.input.ReleaseAll();
@@ -286,10 +289,10 @@ TEST_F(DecoratedMachine, DeathDuringTheSpawnLeavesIdleBelowDieSoResurrectionHasS
     Build(true);
     rig.event.Dies();
     Step();
-    EXPECT_EQ(machine->History(), (Names{"Idle", "Die"}));
+    EXPECT_THAT(machine->History(), ElementsAreArray(Names{"Idle", "Die"}));
     rig.event.Resurrects();
     EXPECT_NO_THROW(Step());
-    EXPECT_EQ(machine->History(), (Names{"Idle"}));
+    EXPECT_THAT(machine->History(), ElementsAreArray(Names{"Idle"}));
 }
 
 TEST_F(DecoratedMachine, AChannelledSkillThatAllowsItMovesAndJumpsTheFighterWithoutLeaving) {
@@ -324,7 +327,7 @@ TEST_F(DecoratedMachine, AnUninterruptibleSkillIgnoresBackwardRunsOtherSkillsAnd
     EXPECT_TRUE(rig.log.Starting("movement.").empty());
     rig.input.ReleaseAll();
     while (Current() == "Skill") Step();
-    EXPECT_EQ(machine->History(), (Names{"Idle"}));
+    EXPECT_THAT(machine->History(), ElementsAreArray(Names{"Idle"}));
 }
 
 TEST_F(DecoratedMachine, AnInterruptibleSkillGivesWayToAJumpOnlyWhereTheStateBelowMayJump) {
@@ -347,7 +350,7 @@ TEST_F(DecoratedMachine, AnInterruptibleSkillGivesWayToAJumpOnlyWhereTheStateBel
         ASSERT_EQ(Current(), "Skill");
         rig.input.jump = true;
         EXPECT_NO_THROW(Step());
-        EXPECT_EQ(machine->History(), c.after);
+        EXPECT_THAT(machine->History(), ElementsAreArray(c.after));
         EXPECT_TRUE(rig.OngoingSkills().empty());
         rig.input.ReleaseAll();
         CrowdControl(CharacterState::Default);
@@ -376,7 +379,7 @@ TEST_F(DecoratedMachine, AnInterruptibleSkillGivesWayToABackwardRunAndToAnotherS
     rig.input.run = rig.input.runInOppositeDirection = true;
     rig.ClearCalls();
     Step();
-    EXPECT_EQ(machine->History(), (Names{"Idle"}));
+    EXPECT_THAT(machine->History(), ElementsAreArray(Names{"Idle"}));
     EXPECT_EQ(rig.Calls().front(), "movement.Run");
 }
 
@@ -418,10 +421,10 @@ TEST_F(DecoratedMachine, CrowdControlWhileChannellingHandsOverToModifierAndRetur
     Step();
     CrowdControl(CharacterState::Stun);
     Step();
-    EXPECT_EQ(machine->History(), (Names{"Idle", "Run", "Modifier"}));
+    EXPECT_THAT(machine->History(), ElementsAreArray(Names{"Idle", "Run", "Modifier"}));
     CrowdControl(CharacterState::Default);
     Step();
-    EXPECT_EQ(machine->History(), (Names{"Idle", "Run"}));
+    EXPECT_THAT(machine->History(), ElementsAreArray(Names{"Idle", "Run"}));
 }
 
 TEST_F(DecoratedMachine, TheModifierStatesLastingSubscriptionEndsWithTheMachine) {

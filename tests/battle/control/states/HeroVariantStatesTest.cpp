@@ -19,6 +19,9 @@
 #include "support/battle/control/ChannelledSkill.h"
 #include "support/battle/control/ControlRig.h"
 #include "support/battle/control/StateHarness.h"
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAreArray;
 
 namespace battle {
 namespace GAME_FILE_LOCAL {
@@ -78,7 +81,7 @@ TEST(Character3DashState, AGroundDashLastsItsStartupAndActiveTimeWhateverTheMove
             ++steps;
         }
         EXPECT_EQ(steps, Character3Dash::kStepsOfDash) << (movementEndsEarly ? "movement ended early" : "");
-        EXPECT_EQ(dash.harness.History(), Names{"Idle"});
+        EXPECT_THAT(dash.harness.History(), ElementsAreArray(Names{"Idle"}));
         EXPECT_EQ(dash.rig.event.SubscriptionCount(), 0u) << "the dash end is no longer listened to";
     }
 }
@@ -144,7 +147,7 @@ TEST(Character3DashState, InputOutsideItsIgnoreWindowTurnsOrEndsTheDash) {
             c.beforeStep(dash.rig, step);
             dash.harness.Step();
         }
-        EXPECT_EQ(dash.harness.History(), c.history) << c.what;
+        EXPECT_THAT(dash.harness.History(), ElementsAreArray(c.history)) << c.what;
         EXPECT_EQ(Ongoing(dash.rig, "dash"), c.dashSkillGoesOn) << c.what;
     }
 }
@@ -284,7 +287,7 @@ TEST_F(Character3SkillDecoratorTest, TheArcaneDashIsCutByABackwardsRunOrACastabl
         r.ClearCalls();
         harness.Step();
         EXPECT_EQ(Ongoing(r, kDash), c.dashGoesOn) << c.what;
-        EXPECT_EQ(harness.History(), c.history) << c.what;
+        EXPECT_THAT(harness.History(), ElementsAreArray(c.history)) << c.what;
         EXPECT_EQ(r.Calls(), c.calls) << c.what;
     }
 }
@@ -344,7 +347,7 @@ TEST(Character3ComboAttack1State, ChainsBreaksOrEndsByItsLastInput) {
             c.beforeStep(rig, step);
             harness.Step();
         }
-        EXPECT_EQ(harness.History(), c.history) << c.what;
+        EXPECT_THAT(harness.History(), ElementsAreArray(c.history)) << c.what;
         EXPECT_EQ(static_cast<int>(rig.log.Starting("character.CastSkill(combo1)").size()), c.recasts) << c.what;
         EXPECT_EQ(Ongoing(rig, "combo1"), c.skillGoesOn) << c.what;
     }

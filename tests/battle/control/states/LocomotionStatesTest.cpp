@@ -12,6 +12,9 @@
 #include "battle/control/states/SpawnState.h"
 #include "support/battle/control/ControlRig.h"
 #include "support/battle/control/StateHarness.h"
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAreArray;
 
 namespace battle {
 namespace GAME_FILE_LOCAL {
@@ -56,7 +59,7 @@ TEST(SpawnState, GivesWayToIdleOnceItsAnimationHasEnded) {
     rig.animation.Raise(AnimationMoment::SpawnAnimationEnd);
     EXPECT_EQ(harness.Current(), "Spawn") << "the end is acted on in the next step";
     harness.Step();
-    EXPECT_EQ(harness.History(), History{"Idle"});
+    EXPECT_THAT(harness.History(), ElementsAreArray(History{"Idle"}));
     EXPECT_EQ(rig.animation.SubscriptionCount(), 0u);
 }
 
@@ -88,7 +91,7 @@ TEST_F(LocomotionTest, IdleStartsTheFirstMoveTheInputAsksForAndTheHeroHas) {
         harness.Step();
         History expected{"Idle"};
         if (c.next != "Idle") expected.push_back(c.next);
-        EXPECT_EQ(harness.History(), expected) << c.what;
+        EXPECT_THAT(harness.History(), ElementsAreArray(expected)) << c.what;
     }
 }
 
@@ -114,11 +117,11 @@ TEST_F(LocomotionTest, IdleAndRunIgnoreMovesTheirMachineLacks) {
     machine.Reach({"Idle"});
     rig.input.dash = rig.input.jump = rig.input.attack = true;
     machine.Step();
-    EXPECT_EQ(machine.History(), History{"Idle"});
+    EXPECT_THAT(machine.History(), ElementsAreArray(History{"Idle"}));
     rig.input.run = true;
     machine.Step();
     machine.Step();
-    EXPECT_EQ(machine.History(), (History{"Idle", "Run"}));
+    EXPECT_THAT(machine.History(), ElementsAreArray(History{"Idle", "Run"}));
     EXPECT_EQ(rig.Calls(), (Calls{"animation.PlayRun", "movement.Run", "animation.PlayRun", "movement.Run"}))
         << "the run's first step on entry, then the next step's";
 }
@@ -156,7 +159,7 @@ TEST_F(LocomotionTest, RunMovesWhileHeldAndStartsTheMovesAskedFor) {
         harness.Reach({"Idle", "Run"});
         c.press(rig);
         harness.Step();
-        EXPECT_EQ(harness.History(), c.history) << c.what;
+        EXPECT_THAT(harness.History(), ElementsAreArray(c.history)) << c.what;
         EXPECT_EQ(rig.Calls(), c.calls) << c.what;
     }
 }
@@ -183,7 +186,7 @@ TEST_F(LocomotionTest, DashCastsItsSkillAndGoesBackWhenTheDashEnds) {
     EXPECT_EQ(harness.Current(), "Dash");
     rig.event.DashEnds();
     harness.Step();
-    EXPECT_EQ(harness.History(), History{"Idle"});
+    EXPECT_THAT(harness.History(), ElementsAreArray(History{"Idle"}));
     EXPECT_EQ(rig.event.SubscriptionCount() + rig.animation.SubscriptionCount(), 0u);
 }
 
@@ -222,7 +225,7 @@ TEST_F(LocomotionTest, DashTurnsIntoTheMoveThePressAsksFor) {
         harness.Reach({"Idle", "Dash"});
         c.press(rig);
         harness.Step();
-        EXPECT_EQ(harness.History(), c.history) << c.what;
+        EXPECT_THAT(harness.History(), ElementsAreArray(c.history)) << c.what;
         EXPECT_EQ(rig.OngoingSkills().empty(), c.dashStopped) << c.what;
     }
 }
@@ -235,7 +238,7 @@ TEST_F(LocomotionTest, ADashLeftBeforeItsEndDoesNotCarryTheEndIntoTheNextDash) {
     harness.machine.GoBackToPreviousState();
     harness.machine.ChangeStateWithHistory("Dash");
     harness.Step();
-    EXPECT_EQ(harness.History(), (History{"Idle", "Dash"}));
+    EXPECT_THAT(harness.History(), ElementsAreArray(History{"Idle", "Dash"}));
 }
 
 // A jump of 0.2 s to the top: the fall animation starts 0.09 s before it,
@@ -261,7 +264,7 @@ TEST_F(LocomotionTest, AJumpRisesTurnsLoopsTheFallAndLandsBack) {
     rig.event.FallEnds();
     harness.Step();
     EXPECT_EQ(rig.Calls(), (Calls{"animation.PlayFallLoop", "animation.PlayFallIdle", "Run.Enter(true, JumpFall)"}));
-    EXPECT_EQ(harness.History(), (History{"Idle", "Run"}));
+    EXPECT_THAT(harness.History(), ElementsAreArray(History{"Idle", "Run"}));
     EXPECT_EQ(rig.event.SubscriptionCount() + rig.animation.SubscriptionCount(), 0u);
 }
 
@@ -273,7 +276,7 @@ TEST_F(LocomotionTest, TheRunSteersInTheAirWithoutEndingTheStep) {
     EXPECT_EQ(rig.Calls(), (Calls{"movement.ChangeJumpXSpeed", "movement.Run", "Dash.Enter(false, JumpFall)",
                                   "jump OnFinish"}))
         << "an air dash stops the jump skill";
-    EXPECT_EQ(harness.History(), (History{"Idle", "JumpFall", "Dash"}));
+    EXPECT_THAT(harness.History(), ElementsAreArray(History{"Idle", "JumpFall", "Dash"}));
 }
 
 // The jump button held from take-off: the first 0.1 s of 20 ms steps (five
@@ -309,7 +312,7 @@ TEST_F(LocomotionTest, AFurtherJumpWaitsForTheDelayAndACharge) {
             if (rig.hero.jumpsUsed == 2) jumpStep = step;
         }
         EXPECT_EQ(jumpStep, c.jumpStep) << c.what;
-        EXPECT_EQ(harness.History(), (History{"Idle", "JumpFall"})) << c.what << ": the jump replaces itself";
+        EXPECT_THAT(harness.History(), ElementsAreArray(History{"Idle", "JumpFall"})) << c.what << ": the jump replaces itself";
         if (c.jumpStep == 0) continue;
         EXPECT_EQ(rig.log.Starting("character."), Calls{c.secondCast}) << c.what;
         EXPECT_EQ(rig.OngoingSkills(), Calls{c.secondCast == "character.CastSkill(jump)" ? "jump" : "jump2"})
@@ -368,7 +371,7 @@ TEST_F(LocomotionTest, AJumpResumedOnTheGroundHandsBackOnItsFirstStep) {
     rig.ClearCalls();
     rig.input.run = rig.input.dash = true;
     harness.Step();
-    EXPECT_EQ(harness.History(), History{"Idle"});
+    EXPECT_THAT(harness.History(), ElementsAreArray(History{"Idle"}));
     EXPECT_EQ(rig.Calls(), Calls{"Idle.Enter(true, JumpFall)"}) << "no animation, run or dash in that step";
 }
 
@@ -408,7 +411,7 @@ TEST_F(LocomotionTest, AJumpOutOfADashSkipsTheFirstFramesOfTheTakeOff) {
     rig.input.jump = true;
     harness.Step();
     EXPECT_EQ(rig.log.Starting("animation.PlayJump"), Calls{"animation.PlayJump(3)"});
-    EXPECT_EQ(harness.History(), (History{"Idle", "JumpFall"}));
+    EXPECT_THAT(harness.History(), ElementsAreArray(History{"Idle", "JumpFall"}));
 }
 
 }  // namespace GAME_FILE_LOCAL

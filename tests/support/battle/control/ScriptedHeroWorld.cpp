@@ -176,7 +176,7 @@ void ScriptedHeroWorld::Die() { hero_->GetComponent<CharacterEventComponent>()->
 void ScriptedHeroWorld::Resurrect() { events()->NotifyResurrection(this, EventArgs::Empty()); }
 
 std::string_view ScriptedHeroWorld::State() const { return machine_->GetCurrentStateName(); }
-const std::vector<std::string>& ScriptedHeroWorld::History() const { return machine_->Machine().History(); }
+const core::StateMachine::HistoryNames& ScriptedHeroWorld::History() const { return machine_->Machine().History(); }
 float ScriptedHeroWorld::X() const { return hero_->GetComponent<CharacterMediatorComponent>()->Position().x; }
 float ScriptedHeroWorld::Y() const { return hero_->GetComponent<CharacterMediatorComponent>()->Position().y; }
 

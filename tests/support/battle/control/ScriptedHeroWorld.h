@@ -66,7 +66,7 @@ public:
     int StepUntil(const std::string& state, int most);
 
     std::string_view State() const;
-    const std::vector<std::string>& History() const;
+    const core::StateMachine::HistoryNames& History() const;
     float X() const;
     float Y() const;
     const std::vector<Transition>& Transitions() const { return transitions_; }

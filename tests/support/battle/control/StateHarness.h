@@ -50,7 +50,7 @@ public:
     // One battle step of the current state.
     void Step(float dt = 0.02f) { machine.Update(dt); }
     std::string_view Current() const { return machine.GetCurrentStateName(); }
-    const std::vector<std::string>& History() const { return machine.History(); }
+    const core::StateMachine::HistoryNames& History() const { return machine.History(); }
 
     core::StateMachine machine;
 
