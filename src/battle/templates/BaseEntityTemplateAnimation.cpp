@@ -25,6 +25,7 @@
 #include "platform/anim/ClipAnimation.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonData.h"
+#include "platform/engine/scene/ComponentsInChildren.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/memory/ThreadSpares.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
@@ -37,16 +38,6 @@ constexpr int32_t kHeroGroupWithLoopAttack = 3;
 constexpr int32_t kSubIdWithLoopAttack = 2;
 constexpr std::string_view kLoopAttackSkillSuffix = "1001";
 constexpr const char* kLoopAttackAnimations[] = {"Attack_Loop", "Attack_Recovery", "Attack_Startup"};
-
-// The first of ComponentsInChildren, found without listing the others.
-template <class T>
-T* FirstAnimationInChildren(const platform::engine::SceneObject& object) {
-    if (T* own = object.GetComponent<T>()) return own;
-    for (int i = 0; i < object.ChildCount(); ++i) {
-        if (T* found = FirstAnimationInChildren<T>(*object.GetChild(i))) return found;
-    }
-    return nullptr;
-}
 
 bool StatsIdEndsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
@@ -111,8 +102,8 @@ ScaleTimes BaseEntityTemplate::AnimationScaleTimes(
     const std::vector<std::string> combos = monster ? std::vector<std::string>{} : heroes->ListCombos(groupId, subId);
     const auto* attack = entity.GetComponent<AttackComponent>();
     if (!attack) throw core::InvalidOperationError("The fighter's attack comes before its animation");
-    auto* clips = FirstAnimationInChildren<platform::anim::ClipAnimation>(entityObject);
-    auto* skeleton = FirstAnimationInChildren<platform::anim::SkeletonAnimation>(entityObject);
+    auto* clips = platform::engine::FirstComponentInChildren<platform::anim::ClipAnimation>(entityObject);
+    auto* skeleton = platform::engine::FirstComponentInChildren<platform::anim::SkeletonAnimation>(entityObject);
 
     ScaleTimes table;
     const float run = BaseTimeScale(clips, skeleton, "Run");
@@ -164,7 +155,7 @@ std::unique_ptr<Animation> BaseEntityTemplate::CreateAnimationController(const c
     }
     EffectsPlayer* player = controls ? controls->effectsPlayer.get() : nullptr;
 
-    if (auto* clips = FirstAnimationInChildren<platform::anim::ClipAnimation>(entityObject)) {
+    if (auto* clips = platform::engine::FirstComponentInChildren<platform::anim::ClipAnimation>(entityObject)) {
         std::unique_ptr<CharacterAnimation> animation;
         if (heroData.GroupId() == 2) {
             animation = std::make_unique<Character2Animation>(*clips, entityObject.GetTransform(), routineRunner,
@@ -180,7 +171,7 @@ std::unique_ptr<Animation> BaseEntityTemplate::CreateAnimationController(const c
         }
         return animation;
     }
-    auto* skeleton = FirstAnimationInChildren<platform::anim::SkeletonAnimation>(entityObject);
+    auto* skeleton = platform::engine::FirstComponentInChildren<platform::anim::SkeletonAnimation>(entityObject);
     if (!skeleton) {
         throw core::NullReferenceError(
             fmt::format("'{0}' has neither a clip animation nor a skeletal animation", entityObject.Name()));

@@ -22,6 +22,7 @@
 #include "platform/anim/ClipAnimation.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonData.h"
+#include "platform/engine/scene/ComponentsInChildren.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/memory/RecycledCallable.h"
@@ -56,23 +57,12 @@ std::function<void(ShowBlackMaskParameter)> BlackMaskOf(const platform::inject::
     return StartBossWarningEffectCmd::BlackMaskStandIn(*routines);
 }
 
-// The first animation component of that kind on the object or below it,
-// depth first in sibling order.
-template <class Animation>
-Animation* FirstAnimationIn(const platform::engine::SceneObject& object) {
-    if (auto* own = object.GetComponent<Animation>()) return own;
-    for (int i = 0; i < object.ChildCount(); ++i) {
-        if (auto* below = FirstAnimationIn<Animation>(*object.GetChild(i))) return below;
-    }
-    return nullptr;
-}
-
 // The first animation component of that kind on the fighter's model or below it.
 template <class Animation>
 Animation* AnimationOf(const core::Entity& entity) {
     const auto* mediator = entity.GetComponent<battle::CharacterMediatorComponent>();
     platform::engine::SceneObject* model = mediator != nullptr ? mediator->GetSceneObject() : nullptr;
-    return model != nullptr ? FirstAnimationIn<Animation>(*model) : nullptr;
+    return model != nullptr ? platform::engine::FirstComponentInChildren<Animation>(*model) : nullptr;
 }
 
 // Plays the entrance clip once and then idles, on the model's skeleton or,

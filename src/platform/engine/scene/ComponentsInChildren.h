@@ -16,6 +16,16 @@ void CollectComponentsInChildren(const SceneObject& object, std::vector<std::sha
     for (int i = 0; i < object.ChildCount(); ++i) CollectComponentsInChildren(*object.GetChild(i), found);
 }
 
+// The first of those, found without listing the others.
+template <class T>
+T* FirstComponentInChildren(const SceneObject& object) {
+    if (T* own = object.GetComponent<T>()) return own;
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        if (T* found = FirstComponentInChildren<T>(*object.GetChild(i))) return found;
+    }
+    return nullptr;
+}
+
 template <class T>
 std::vector<std::shared_ptr<T>> ComponentsInChildren(const SceneObject& object) {
     std::vector<std::shared_ptr<T>> found;
