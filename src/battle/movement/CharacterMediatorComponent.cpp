@@ -10,6 +10,7 @@
 #include "battle/movement/SuperCharacterController.h"
 #include "battle/templates/pool/MonsterObjectItem.h"
 #include "core/Errors.h"
+#include "platform/engine/scene/ComponentsInChildren.h"
 #include "platform/engine/scene/Layers.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/physics/Colliders.h"
@@ -19,16 +20,6 @@ namespace {
 
 using platform::engine::SceneObject;
 using platform::engine::Vector3;
-
-// The first component of the kind on the object or, depth first, below it.
-template <class T>
-T* FindInObjectOrChildren(const SceneObject& object) {
-    if (T* found = object.GetComponent<T>()) return found;
-    for (int i = 0; i < object.ChildCount(); ++i) {
-        if (T* found = FindInObjectOrChildren<T>(*object.GetChild(i))) return found;
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -42,7 +33,7 @@ CharacterMediatorComponent::~CharacterMediatorComponent() = default;
 
 void CharacterMediatorComponent::BuildController(SceneObject& model) {
     characterController =
-        std::make_unique<SuperCharacterController>(model, FindInObjectOrChildren<ColliderConfigData>(model));
+        std::make_unique<SuperCharacterController>(model, platform::engine::FirstComponentInChildren<ColliderConfigData>(model));
     characterController->SetTerrainGround(terrainGround);
 }
 

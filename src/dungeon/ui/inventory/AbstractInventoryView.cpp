@@ -4,26 +4,15 @@
 
 #include "dungeon/ui/inventory/InventoryRowWrapContent.h"
 #include "dungeon/ui/inventory/ShowInventoryParameter.h"
+#include "platform/engine/scene/ComponentsInChildren.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/ScrollView.h"
 
 namespace dungeon {
 
-namespace {
-
-template <class T>
-T* FindBelow(platform::engine::SceneObject& object) {
-    if (T* found = object.GetComponent<T>()) return found;
-    for (int i = 0; i < object.ChildCount(); ++i)
-        if (T* found = FindBelow<T>(*object.GetChild(i))) return found;
-    return nullptr;
-}
-
-}  // namespace
-
 void AbstractInventoryView::OnViewAwake() {
-    if (scrollView == nullptr) scrollView = FindBelow<platform::ui::ScrollView>(Owner());
-    if (wraptContent == nullptr) wraptContent = FindBelow<InventoryRowWrapContent>(Owner());
+    if (scrollView == nullptr) scrollView = platform::engine::FirstComponentInChildren<platform::ui::ScrollView>(Owner());
+    if (wraptContent == nullptr) wraptContent = platform::engine::FirstComponentInChildren<InventoryRowWrapContent>(Owner());
 }
 
 void AbstractInventoryView::Show(const std::vector<userdata::ICollectData>& list,
