@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "core/ecs/IComponent.h"
-#include "core/ecs/ReservedRange.h"
+#include "platform/memory/ReservedRange.h"
 #include "platform/memory/RecycledFamily.h"
 
 namespace core {
@@ -65,7 +65,7 @@ protected:
     static void MarkEmpty(std::byte* place) { std::memset(place, 0, sizeof(void*)); }
     std::byte* PlaceOf(uint32_t entitySlot) const { return FirstPlace() + componentSize_ * entitySlot; }
 
-    ReservedRange places_;
+    platform::memory::ReservedRange places_;
     std::size_t componentSize_;
     // Where IComponent sits within a component, learnt from those stored.
     std::ptrdiff_t interfaceOffset_ = 0;

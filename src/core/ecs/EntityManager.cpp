@@ -14,7 +14,7 @@ EntityManager::EntityManager(EntityWorld& world) : world_(world), active_(16) {
 
 std::byte* EntityManager::NoPlaces() {
     // Reading it only maps the system's zero page: it takes no memory.
-    static const ReservedRange none(ComponentStorageBase::kMaxSlots * ComponentStorageBase::kMaxComponentBytes);
+    static const platform::memory::ReservedRange none(ComponentStorageBase::kMaxSlots * ComponentStorageBase::kMaxComponentBytes);
     return none.Begin();
 }
 

@@ -35,16 +35,21 @@ constexpr std::size_t Step(std::size_t size) { return size < sizeof(void*) ? siz
 extern const bool kBlocksCutInRuns;
 
 // Cuts the shelf a new run of blocks (twice as many as its last, up to
-// 64 KiB; a few blocks or 16 KiB at first) and answers its first block.
+// 64 KiB; a few blocks or 16 KiB at first) and answers its first block. Runs
+// are cut one after the other from a range of address space reserved once
+// for the process, whose pages the system backs as they are first written;
+// from the allocator once that is used up, and always under
+// AddressSanitizer.
 void* CutRun(Shelf& shelf, std::size_t step);
 
 }  // namespace blocks
 
 // The memory of an ended object of `Size` bytes on this thread, the latest
 // ended first, else a new block. New blocks are cut from runs taken as the
-// thread reaches new highs, so a battle making more objects than ever before
-// takes memory now and then rather than for every one. A block's memory is
-// never freed: it waits for the next object of its size.
+// thread reaches new highs, from address space the process reserved once
+// (see CutRun), so a battle making more objects than ever before does not
+// ask the allocator for them. A block's memory is never freed: it waits for
+// the next object of its size.
 template <std::size_t Size>
 void* TakeBlock() {
     blocks::Shelf& shelf = blocks::ShelfOf<Size>::shelf;

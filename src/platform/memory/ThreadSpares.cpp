@@ -8,6 +8,39 @@
 
 namespace platform::memory {
 
+namespace spares {
+
+namespace {
+
+thread_local bool endedThisThreads = false;
+
+// Every kind of spares this thread made, the latest first.
+struct ThisThreadsSpares {
+    OfOneKind* latest = nullptr;
+
+    ~ThisThreadsSpares() {
+        // A kind's end can hand things back to a kind not made yet, which is
+        // then made, linked and ended in its turn.
+        while (latest) {
+            OfOneKind& spares = *std::exchange(latest, latest->next);
+            spares.end(spares);
+        }
+        endedThisThreads = true;
+    }
+};
+
+}  // namespace
+
+void EndWithThisThread(OfOneKind& spares) {
+    thread_local ThisThreadsSpares all;
+    spares.next = all.latest;
+    all.latest = &spares;
+}
+
+bool ThisThreadEndedItsSpares() { return endedThisThreads; }
+
+}  // namespace spares
+
 namespace {
 
 // The room a std::string has without allocating.

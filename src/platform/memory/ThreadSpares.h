@@ -3,13 +3,36 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "platform/memory/ObjectList.h"
+
 namespace platform::memory {
+
+namespace spares {
+
+// A thread's spares of one kind, as the thread's list of every kind it made
+// holds them.
+struct OfOneKind {
+    OfOneKind* next = nullptr;
+    void (*end)(OfOneKind&) = nullptr;
+};
+
+// Ends the spares when this thread ends, with those of every other kind:
+// the latest made first. One thread-local ends them all, made with the
+// thread's first spares, rather than one per kind when the kind is first
+// used (each of which the C library registers in memory of its own).
+void EndWithThisThread(OfOneKind& spares);
+
+// Whether this thread has ended its spares (it is ending).
+bool ThisThreadEndedItsSpares();
+
+}  // namespace spares
 
 // Things an ended object hands back for the next one to reuse (its emptied
 // lists and texts, its memory), so that once a battle has warmed up the
@@ -19,15 +42,13 @@ namespace platform::memory {
 template <class Item>
 class ThreadSpares {
 public:
-    // This thread's spares; none once the thread has destroyed them at its
-    // end (what is handed back after that is simply freed).
+    // This thread's spares, made at the first ask; none once the thread has
+    // ended them at its end (what is handed back after that is simply freed).
     static ThreadSpares* OfThisThread() {
-        if (ended) return nullptr;
-        thread_local ThreadSpares spares;
-        return &spares;
+        if (state == State::Live) [[likely]] return Live();
+        return state == State::NotMade ? Make() : nullptr;
     }
 
-    ~ThreadSpares() { ended = true; }
     ThreadSpares(const ThreadSpares&) = delete;
     ThreadSpares& operator=(const ThreadSpares&) = delete;
 
@@ -76,11 +97,36 @@ public:
     static constexpr std::size_t kFitLookBack = 16;
 
 private:
+    enum class State : unsigned char { NotMade, Live, Ended };
+
     ThreadSpares() { items.reserve(kFirstRoom); }
+    ~ThreadSpares() = default;
+
+    static ThreadSpares* Live() { return std::launder(reinterpret_cast<ThreadSpares*>(storage)); }
+
+    [[gnu::noinline]] static ThreadSpares* Make() {
+        static_assert(sizeof(ThreadSpares) <= sizeof(storage) && alignof(ThreadSpares) <= alignof(std::max_align_t));
+        if (spares::ThisThreadEndedItsSpares()) return nullptr;
+        ThreadSpares* spares = ::new (static_cast<void*>(storage)) ThreadSpares();
+        state = State::Live;
+        spares->ofOneKind.end = [](spares::OfOneKind&) {
+            Live()->~ThreadSpares();
+            state = State::Ended;
+        };
+        spares::EndWithThisThread(spares->ofOneKind);
+        return spares;
+    }
 
     static constexpr std::size_t kFirstRoom = 64;
-    static inline thread_local bool ended = false;
-    std::vector<Item> items;
+    // Plain thread-local memory, which asks the C library for nothing: the
+    // spares are made in it at the first ask and ended with the thread's
+    // others (see spares::EndWithThisThread).
+    alignas(std::max_align_t) static inline thread_local std::byte storage[sizeof(std::vector<Item>) + sizeof(spares::OfOneKind)];
+    static inline thread_local State state = State::NotMade;
+    // The list's room comes from the thread's recycled blocks, so that a
+    // kind first met in a battle takes no memory from the allocator.
+    ObjectList<Item> items;
+    spares::OfOneKind ofOneKind;
 };
 
 // An empty list, with the room of one an ended owner handed back when there

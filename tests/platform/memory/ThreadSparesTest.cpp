@@ -372,8 +372,12 @@ void CheckAThousandPastTheHigh() {
     made.reserve(kCount);
     const std::size_t before = testsupport::AllocationCount();
     for (int i = 0; i < kCount; ++i) made.push_back(std::make_unique<T>(i));
-    EXPECT_LE(testsupport::AllocationCount() - before, blocks::kBlocksCutInRuns ? std::size_t{16} : std::size_t{kCount})
-        << "memory is taken in runs, not for every object";
+    if (blocks::kBlocksCutInRuns) {
+        EXPECT_EQ(testsupport::AllocationCount() - before, 0u)
+            << "runs are cut from the process's reserved range, not taken from the allocator";
+    } else {
+        EXPECT_EQ(testsupport::AllocationCount() - before, std::size_t{kCount}) << "each object in a block of its own";
+    }
     for (int i = 0; i < kCount; ++i) made[static_cast<std::size_t>(i)]->extra = -i;
     std::vector<const T*> places;
     for (int i = 0; i < kCount; ++i) {
@@ -486,7 +490,7 @@ TEST(ObjectListTest, GrowingListsTakeTheirRoomsInRunsAndEndedListsRoomsServeTheN
             };
             const std::size_t first = growAll();
             if (c.newRoomsPerListAgain == 0 && blocks::kBlocksCutInRuns) {
-                EXPECT_LT(first, kLists / 2) << c.what << ": rooms are cut in runs, not one by one";
+                EXPECT_EQ(first, 0u) << c.what << ": rooms are cut in runs from the reserved range, not allocated";
             }
             for (const auto& list : lists) {
                 ASSERT_EQ(list.size(), c.items) << c.what;

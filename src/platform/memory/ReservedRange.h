@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace core {
+namespace platform::memory {
 
 // A range of address space taken whole when it is made and given back when
 // it goes, so what lives in it never moves. The system backs each page of
@@ -24,4 +24,4 @@ private:
     std::size_t bytes_;
 };
 
-}  // namespace core
+}  // namespace platform::memory

@@ -1,10 +1,10 @@
-#include "core/ecs/ReservedRange.h"
+#include "platform/memory/ReservedRange.h"
 
 #include <sys/mman.h>
 
 #include <new>
 
-namespace core {
+namespace platform::memory {
 
 ReservedRange::ReservedRange(std::size_t bytes) : bytes_(bytes) {
     // Without a reservation of swap: only the pages written take memory.
@@ -15,4 +15,4 @@ ReservedRange::ReservedRange(std::size_t bytes) : bytes_(bytes) {
 
 ReservedRange::~ReservedRange() { munmap(begin_, bytes_); }
 
-}  // namespace core
+}  // namespace platform::memory
