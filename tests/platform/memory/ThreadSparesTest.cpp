@@ -265,6 +265,43 @@ TEST(ThreadSparesTest, ATextThatFitsInItselfIsNotKept) {
     });
 }
 
+// A thread-local that hands a list back when the thread ends, and notes
+// whether the thread's spares of its kind were still there to take it.
+template <int Kind>
+struct HandsBackAtThreadEnd {
+    explicit HandsBackAtThreadEnd(std::vector<int>& outcome) : outcome(&outcome) { list.reserve(4); }
+    ~HandsBackAtThreadEnd() {
+        GiveBackList(list);
+        outcome->push_back(ThreadSpares<std::vector<std::array<char, Kind>>>::OfThisThread() != nullptr ? 1 : 0);
+    }
+    std::vector<int>* outcome;
+    std::vector<std::array<char, Kind>> list;
+};
+
+// The spares of every kind end with the thread, whenever each kind was first
+// asked for. A thread-local ending before them still hands its list back; one
+// ending after them, even of a kind never asked for before, finds no spares
+// and its list is simply freed (the sanitizer build sees any leak or use
+// after the end).
+TEST(ThreadSparesTest, EveryKindsSparesEndWithTheThreadAndThoseAskedForAfterAreNone) {
+    std::vector<int> outcomes;
+    std::thread([&outcomes] {
+        // Made before the thread's first spares: ends after them.
+        thread_local HandsBackAtThreadEnd<3> endsAfter(outcomes);
+        std::vector<std::string> kept(2);
+        kept.reserve(8);
+        GiveBackList(kept);
+        ASSERT_EQ(ThreadSpares<std::vector<std::string>>::OfThisThread()->KeptCount(), 1u);
+        // Made after them: ends before them.
+        thread_local HandsBackAtThreadEnd<5> endsBefore(outcomes);
+        std::vector<double> later;
+        later.reserve(8);
+        GiveBackList(later);
+        EXPECT_EQ(ThreadSpares<std::vector<double>>::OfThisThread()->KeptCount(), 1u);
+    }).join();
+    EXPECT_EQ(outcomes, (std::vector<int>{1, 0}));
+}
+
 // Every copy of a template holds the same few paths: each distinct text is
 // kept once, for every thread, and stays after the text it came from ends.
 TEST(LastingTextTest, EqualTextsShareOneCopyThatOutlivesTheirSources) {
