@@ -129,6 +129,12 @@ void InitBattleInterfaceCmd::Run() {
         if (const auto* hud = services.board->GetEntry<HUDConfigInScene*>(DungeonService::Keys::HUD_CONFIG_INSCENE))
             PrepareHudTemplateFonts(*hud, *services.fonts);
     }
+    // The screen the interface made: its hidden parts (the boss's bar) and
+    // the texts play changes (health percentages) are first laid out in play.
+    if (services.fonts && services.scene) {
+        if (const auto* screen = FoundPopupCameraObject(*services.scene, helpers::PopupCamera::UI_1))
+            platform::ui::PrepareLabelFontsUnder(*screen, *services.fonts);
+    }
     if (services.sounds) services.sounds->Prepare(StartBossWarningEffectCmd::kWarningSound);
 }
 

@@ -17,14 +17,27 @@
 
 namespace dungeon {
 
-platform::engine::SceneObject& PopupCameraObject(platform::engine::Scene& scene, core::ResourcesLoader& resources,
-                                                 helpers::PopupCamera camera) {
+namespace {
+
+// The camera's template path; throws when the camera has none.
+std::string_view PopupCameraTemplatePath(helpers::PopupCamera camera) {
     const std::string_view path = helpers::GetPopupCameraSetup(camera).templatePath;
     if (path.empty())
         throw platform::Error(fmt::format("{0} is no popup camera", helpers::EnumToString(camera)));
-    const std::string_view name = path.substr(path.rfind('/') + 1);
-    if (platform::engine::SceneObject* found = scene.FindRoot(name)) return *found;
-    return *platform::engine::InstantiateTemplate(resources.Assets(), scene, path).Value();
+    return path;
+}
+
+}  // namespace
+
+platform::engine::SceneObject* FoundPopupCameraObject(const platform::engine::Scene& scene, helpers::PopupCamera camera) {
+    const std::string_view path = PopupCameraTemplatePath(camera);
+    return scene.FindRoot(path.substr(path.rfind('/') + 1));
+}
+
+platform::engine::SceneObject& PopupCameraObject(platform::engine::Scene& scene, core::ResourcesLoader& resources,
+                                                 helpers::PopupCamera camera) {
+    if (platform::engine::SceneObject* found = FoundPopupCameraObject(scene, camera)) return *found;
+    return *platform::engine::InstantiateTemplate(resources.Assets(), scene, PopupCameraTemplatePath(camera)).Value();
 }
 
 platform::engine::SceneObject& InstantiateUnderPopupCamera(platform::engine::Scene& scene,

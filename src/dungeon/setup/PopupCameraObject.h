@@ -18,6 +18,9 @@ namespace dungeon {
 // template cannot be made.
 platform::engine::SceneObject& PopupCameraObject(platform::engine::Scene& scene, core::ResourcesLoader& resources,
                                                  helpers::PopupCamera camera);
+// That object when the scene has it already, or null; throws as above for a
+// camera with no template.
+platform::engine::SceneObject* FoundPopupCameraObject(const platform::engine::Scene& scene, helpers::PopupCamera camera);
 
 // An instance of the template at that path under the popup camera's object,
 // on the camera's layer. Throws when the template cannot be made.

@@ -10,6 +10,7 @@
 
 #include "platform/Error.h"
 #include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/ComponentsInChildren.h"
 #include "platform/engine/scene/ObjectTag.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -112,6 +113,17 @@ void ReadLabelFace(const ComponentFields& fields, Label& read) {
     read.italic = fields.Bool("italic", read.italic);
 }
 
+// Measures the label's text and every printable ASCII character (the text
+// play gives it instead: a name, a number) in the label's style.
+void PrepareFontsOfLabel(const Label& label, const render::FontMetrics& fonts) {
+    // A size the label cannot be set at throws where the label is laid out,
+    // as before.
+    if (label.fontSize < 1) return;
+    const render::TextStyle style = label.Style(label.fontSize);
+    fonts.Measure(label.Runs(), style);
+    PrepareFontsFor(style, fonts);
+}
+
 void PrepareFontsOf(const engine::TemplateNode& node, const render::FontMetrics& fonts) {
     for (const engine::TemplateComponent& component : node.components) {
         if (component.type != "Label") continue;
@@ -120,13 +132,7 @@ void PrepareFontsOf(const engine::TemplateNode& node, const render::FontMetrics&
             Label read;
             ReadLabelFace(fields, read);
             read.supportMarkup = fields.Bool("supportMarkup", read.supportMarkup);
-            // A size the label cannot be set at throws where the label is
-            // laid out, as before.
-            if (read.fontSize < 1) continue;
-            const render::TextStyle style = read.Style(read.fontSize);
-            fonts.Measure(read.Runs(), style);
-            // The text play gives it instead (a name, a number).
-            PrepareFontsFor(style, fonts);
+            PrepareFontsOfLabel(read, fonts);
         } catch (const std::exception&) {
             // A malformed label is reported where the template is made.
         }
@@ -393,6 +399,10 @@ void RegisterTexture(engine::ComponentRegistry& registry) {
 
 void PrepareLabelFonts(const engine::SceneTemplate& from, const render::FontMetrics& fonts) {
     PrepareFontsOf(from.Root(), fonts);
+}
+
+void PrepareLabelFontsUnder(const engine::SceneObject& root, const render::FontMetrics& fonts) {
+    for (const auto& label : engine::ComponentsInChildren<Label>(root)) PrepareFontsOfLabel(*label, fonts);
 }
 
 void PrepareFontsFor(const render::TextStyle& style, const render::FontMetrics& fonts) {

@@ -2,6 +2,7 @@
 
 namespace platform::engine {
 class ComponentRegistry;
+class SceneObject;
 class SceneTemplate;
 }  // namespace platform::engine
 namespace platform::render {
@@ -60,6 +61,11 @@ void RegisterUiComponents(engine::ComponentRegistry& registry, const AtlasLibrar
 // read, or whose size is below 1, is left to the making and laying out of
 // the object, which report it.
 void PrepareLabelFonts(const engine::SceneTemplate& from, const render::FontMetrics& fonts);
+// The same for the labels of objects made already, at any depth under the
+// object and the object's own, shown or hidden: a screen made at a load
+// whose hidden parts (a boss's bar) or changing texts (a health percentage)
+// are first laid out in play.
+void PrepareLabelFontsUnder(const engine::SceneObject& root, const render::FontMetrics& fonts);
 // The same for a text set in the style by code: its faces opened and every
 // printable ASCII character measured.
 void PrepareFontsFor(const render::TextStyle& style, const render::FontMetrics& fonts);

@@ -260,6 +260,38 @@ TEST_F(UiComponentsTest, PreparingATemplatesFontsOpensEveryFaceItsLabelsAreLaidO
     EXPECT_EQ(fonts.OpenFaceCount(), prepared);
 }
 
+// Preparing the labels of objects made already reaches every depth and the
+// hidden ones (a boss's bar waits hidden for the boss): fitting them once
+// play sets their texts opens no face.
+TEST_F(UiComponentsTest, PreparingMadeLabelsOpensTheFacesOfHiddenAndDeepOnes) {
+    auto opened = render::FontMetrics::Open();
+    ASSERT_TRUE(opened.Ok()) << opened.ErrorMessage();
+    const render::FontMetrics& fonts = *opened.Value();
+    auto parsed = SceneTemplate::Parse("Hud/Bars", R"({"name": "Bars", "layer": 5, "components": [
+        {"type": "Label", "text": "", "fontSize": 21}],
+      "children": [
+        {"name": "Boss", "layer": 5, "components": [{"type": "Label", "text": "", "fontSize": 25, "bold": true}],
+         "children": [{"name": "Percent", "layer": 5, "components": [{"type": "Label", "text": "",
+                                                                      "fontSize": 17, "italic": true}]}]}]})");
+    ASSERT_TRUE(parsed.Ok()) << parsed.ErrorMessage();
+    auto built = ui.scene.Instantiate(*parsed.Value(), &ui.Root());
+    ASSERT_TRUE(built.Ok()) << built.ErrorMessage();
+    SceneObject& bars = *built.Value();
+    SceneObject& boss = *bars.FindChild("Boss");
+    SceneObject& percent = *boss.FindChild("Percent");
+    boss.SetActive(false);
+    const std::size_t before = fonts.OpenFaceCount();
+    PrepareLabelFontsUnder(bars, fonts);
+    const std::size_t prepared = fonts.OpenFaceCount();
+    EXPECT_GT(prepared, before);
+
+    bars.GetComponent<Label>()->text = "Stage 3";
+    boss.GetComponent<Label>()->text = "Rootmother";
+    percent.GetComponent<Label>()->text = "97%";
+    for (SceneObject* object : {&bars, &boss, &percent}) object->GetComponent<Label>()->Fit(fonts);
+    EXPECT_EQ(fonts.OpenFaceCount(), prepared);
+}
+
 // What a template's making or layout reports is left to them: preparing its
 // fonts neither throws nor opens anything for a label it cannot set.
 TEST_F(UiComponentsTest, PreparingFontsLeavesLabelsThatCannotBeSetToTheirLayout) {
