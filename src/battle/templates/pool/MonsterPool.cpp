@@ -84,7 +84,7 @@ MonsterPool::~MonsterPool() {
 }
 
 SceneObject& MonsterPool::Obtain(const SceneTemplate& monsterTemplate, bool createNew) {
-    const platform::memory::TextReserve::Lending lending(texts);
+    const auto lending = LendTexts();
     return Copy(monsterTemplate, createNew);
 }
 

@@ -82,13 +82,21 @@ public:
     std::shared_ptr<const skills::SkillEventFrameConfig> SkillRecordsOf(int definitionId,
                                                                         const platform::engine::SceneObject& model);
 
+    // Lends the pool's reserved text rooms while the answer lives (see
+    // TextReserve::Lending), as Obtain does: for a spawn's template path,
+    // made just before the copy is asked for.
+    [[nodiscard]] platform::memory::TextReserve::Lending LendTexts() {
+        return platform::memory::TextReserve::Lending(texts);
+    }
+
 private:
     // A monster copied in the battle takes its objects' names and its
     // labels' texts from the template, some longer than a string holds in
-    // itself; in the first battle of a run, while every part of it reaches
-    // new highs of live texts, the thread's spares often have none fitting.
-    // The reference battle's new copies then miss 4 times.
-    static constexpr std::size_t kReservedTexts = 8;
+    // itself, and its spawn builds its template's path; in the first battle
+    // of a run, while every part of it reaches new highs of live texts, the
+    // thread's spares often have none fitting. The reference battle's new
+    // copies then miss 4 times, its spawns' paths 7 times.
+    static constexpr std::size_t kReservedTexts = 16;
     static constexpr std::size_t kTextRoom = 48;
 
     // Obtain's copy, the warm-up's too: with the load's texts.
