@@ -94,6 +94,7 @@ void LogFailure(const std::exception& error) { core::DLog::LogException(error); 
 BattleDamagePresentation::BattleDamagePresentation(Services services) : services(services) {
     // What the first hit would make is made with the battle.
     SparkArts();
+    beHitPath_.reserve(kBeHitPathRoom);
     for (const config::DamageType kind : {config::DamageType::Physical, config::DamageType::Magical, config::DamageType::Pure}) {
         for (const bool critical : {false, true}) this->services.sounds.Prepare(*ImpactSoundPath(kind, critical));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "battle/damage/DamagePresentation.h"
@@ -67,7 +68,10 @@ private:
     // The path of the flinch effect being spawned. Kept, not made per hit, so
     // that after the first hits it is assigned in its own memory. A copy and
     // not a reference into the effect table: spawning reads that table, and
-    // the table may grow.
+    // the table may grow. Made with the room of a long effect path (as
+    // BattleEffects' records are), so that the battle's first hit does not
+    // allocate it.
+    static constexpr std::size_t kBeHitPathRoom = 64;
     std::string beHitPath_;
 };
 

@@ -6,6 +6,7 @@
 #include <exception>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "av/effects/ParticleAutoReturnToPool.h"
@@ -108,6 +109,8 @@ platform::engine::SceneObject& BattleEffects::SpawnEffect(const std::string& pat
                                                           SpawnCallback callback) {
     if (!effectRestriction_) effectRestriction_ = std::make_unique<EffectRestriction>(effectPaths_);
     const float now = Now();
+    // The scene keeps a root's name too (its index of root names).
+    const platform::memory::TextReserve::Lending lending(texts_);
     // Proxies come and go with every hit: their names take the room ended
     // objects' names left.
     constexpr std::string_view kProxyPrefix = "Proxy-";
@@ -178,6 +181,8 @@ void BattleEffects::Arrive(const std::string& path, platform::engine::ObjectHand
                            std::shared_ptr<const platform::engine::SceneTemplate> effectTemplate,
                            const SpawnCallback& callback) {
     try {
+        // A new pooled copy names itself and its objects.
+        std::optional<platform::memory::TextReserve::Lending> lending(std::in_place, texts_);
         platform::engine::SceneObject* proxy = proxyHandle.Get();
         if (!proxy) throw std::runtime_error(fmt::format("The proxy of effect '{0}' is gone", path));
         if (!effectTemplate) throw std::runtime_error(fmt::format("'{0}' is not a template", path));
@@ -195,6 +200,7 @@ void BattleEffects::Arrive(const std::string& path, platform::engine::ObjectHand
         instance->GetTransform().SetLocalPosition({});
         constexpr std::string_view kProxySuffix = "-proxy";
         proxy->SetName(texts_.Take(instance->Name(), kProxySuffix));
+        lending.reset();
         callback(true, instance);
     } catch (const std::exception& error) {
         core::DLog::LogException(error);

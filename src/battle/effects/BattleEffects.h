@@ -110,7 +110,10 @@ private:
     // first battle they are taken while every part of the battle reaches new
     // highs of live texts, so the thread's spares often have none fitting:
     // the reference battle's hits, souls and drops then take about 150
-    // reserved rooms, a second battle about 20.
+    // reserved rooms, a second battle about 20. The reserve is lent while a
+    // spawn names its proxy and an arrival obtains its effect, so the
+    // scene's index of root names and a new pooled copy's names take its
+    // rooms too (a few more in a first battle).
     static constexpr std::size_t kReservedTexts = 160;
     struct PendingSpawn {
         std::string path;

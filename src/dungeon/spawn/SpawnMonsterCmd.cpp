@@ -9,8 +9,10 @@
 #include <utility>
 
 #include "battle/BattleUtils.h"
+#include "battle/DungeonBlackBoardName.h"
 #include "battle/templates/BaseMonsterTemplate.h"
 #include "battle/templates/EntityTemplateManager.h"
+#include "battle/templates/pool/MonsterPool.h"
 #include "config/fighters/MonsterData.h"
 #include "config/heroes/HeroBasicStats.h"
 #include "config/heroes/HeroLevelStats.h"
@@ -64,6 +66,17 @@ battle::HpBarType HpBarOf(MonsterTemplateKind kind) {
     return kind == MonsterTemplateKind::Boss ? battle::HpBarType::NONE : battle::HpBarType::SMALL;
 }
 
+std::string SpawnMonsterCmd::TemplatePathOf(const config::MonsterData& monsterData) const {
+    // Built while the battle's monsters climb to new highs, when the
+    // thread's spare texts may have none fitting: the pool that copies the
+    // monster lends its reserved rooms.
+    using battle::DungeonBlackBoardName;
+    auto* pool = services_.dungeonBlackBoard->GetEntry<battle::MonsterPool*>(DungeonBlackBoardName::MONSTER_ASSET_POOL);
+    if (!pool) return helpers::Utils::GetCharacterTemplatePath(monsterData.GroupId(), monsterData.SubId());
+    const auto lending = pool->LendTexts();
+    return helpers::Utils::GetCharacterTemplatePath(monsterData.GroupId(), monsterData.SubId());
+}
+
 SpawnMonsterCmd::SpawnMonsterCmd(Services services) : services_(std::move(services)) {
     core::NotNullReference::Check(services_.resourcesLoader, "resourcesLoader");
     core::NotNullReference::Check(services_.battleModeLogic, "battleModeLogic");
@@ -112,7 +125,7 @@ void SpawnMonsterCmd::Execute(MobSpawnInfo mobSpawnInfo, SpawnSuccess onSpawnSuc
                                          helpers::EnumToString(services_.battleModeLogic->BattleMode())));
         return;
     }
-    std::string path = helpers::Utils::GetCharacterTemplatePath(monsterData->GroupId(), monsterData->SubId());
+    std::string path = TemplatePathOf(*monsterData);
     // The load's answers keep the command, whose services they spawn with;
     // what the spawn needs moves into them (in the memory of an ended
     // spawn's answer).

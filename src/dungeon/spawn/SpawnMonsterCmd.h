@@ -16,6 +16,7 @@ class EntityTemplateManager;
 namespace config {
 class ConfigManager;
 class MonsterConfig;
+class MonsterData;
 }  // namespace config
 namespace core {
 class BlackBoard;
@@ -78,6 +79,9 @@ public:
     void CastPassiveSkills(core::Entity& monster, int32_t groupId, int32_t subId) const;
 
 private:
+    // The path of the monster's template, in a reserved room of the
+    // battle's monster pool when the thread's spares have none fitting.
+    std::string TemplatePathOf(const config::MonsterData& monsterData) const;
     void Spawn(const MobSpawnInfo& mobSpawnInfo, const std::shared_ptr<config::MonsterData>& monsterData,
                const platform::engine::SceneTemplate& characterTemplate, const SpawnSuccess& onSpawnSuccess);
 

@@ -40,7 +40,30 @@ public:
     std::string Take(std::string_view head, std::string_view tail = {});
     std::size_t RoomsLeft() const { return rooms_.size(); }
 
+    // While one lives, the long texts this thread takes anywhere
+    // (TakeSpareText, TakeNameText) are served as Take serves them: for an
+    // owner whose texts are built below it by code that knows nothing of it,
+    // as the scene names a copy's objects and reads its labels' texts from
+    // the template. Lendings nest; the latest serves until it ends.
+    class Lending {
+    public:
+        explicit Lending(TextReserve& reserve);
+        ~Lending();
+        Lending(const Lending&) = delete;
+        Lending& operator=(const Lending&) = delete;
+
+    private:
+        TextReserve* previous_;
+    };
+
 private:
+    friend std::string TakeSpareText(std::string_view head, std::string_view tail);
+
+    // One of the rooms when they have `length` characters, else an empty text.
+    std::string Room(std::size_t length);
+    // The same from the reserve this thread lends, if any.
+    static std::string LentRoom(std::size_t length);
+
     std::vector<std::string> rooms_;
 };
 

@@ -46,6 +46,9 @@ namespace {
 // The room a std::string has without allocating.
 const std::size_t kInPlaceRoom = std::string().capacity();
 
+// The reserve this thread lends, if any (see TextReserve::Lending).
+thread_local TextReserve* lentReserve = nullptr;
+
 // A kept text with room for `length` characters, else a new empty one.
 std::string TakeKeptText(std::size_t length) {
     auto* spares = ThreadSpares<std::string>::OfThisThread();
@@ -62,7 +65,10 @@ std::string Joined(std::string room, std::string_view head, std::string_view tai
 }  // namespace
 
 std::string TakeSpareText(std::string_view head, std::string_view tail) {
-    return Joined(TakeKeptText(head.size() + tail.size()), head, tail);
+    const std::size_t length = head.size() + tail.size();
+    std::string room = TakeKeptText(length);
+    if (room.capacity() < length) room = TextReserve::LentRoom(length);
+    return Joined(std::move(room), head, tail);
 }
 
 std::string TakeNameText(std::string_view head, std::string_view tail) {
@@ -92,12 +98,24 @@ TextReserve::TextReserve(std::size_t count, std::size_t room) : rooms_(count) {
 std::string TextReserve::Take(std::string_view head, std::string_view tail) {
     const std::size_t length = head.size() + tail.size();
     std::string room = TakeKeptText(length);
-    if (room.capacity() < length && !rooms_.empty() && rooms_.back().capacity() >= length) {
-        room = std::move(rooms_.back());
-        rooms_.pop_back();
-    }
+    if (room.capacity() < length) room = Room(length);
     return Joined(std::move(room), head, tail);
 }
+
+std::string TextReserve::Room(std::size_t length) {
+    if (rooms_.empty() || rooms_.back().capacity() < length) return {};
+    std::string room = std::move(rooms_.back());
+    rooms_.pop_back();
+    return room;
+}
+
+std::string TextReserve::LentRoom(std::size_t length) {
+    return lentReserve ? lentReserve->Room(length) : std::string();
+}
+
+TextReserve::Lending::Lending(TextReserve& reserve) : previous_(lentReserve) { lentReserve = &reserve; }
+
+TextReserve::Lending::~Lending() { lentReserve = previous_; }
 
 void GiveBackText(std::string& text) {
     if (text.capacity() <= kInPlaceRoom) return;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -254,6 +255,63 @@ TEST(ThreadSparesTest, AReservedRoomServesATextNoSpareFits) {
             EXPECT_EQ(TakeSpareText(head, tail).data(), room) << "the text's room is the thread's spare now";
         });
     }
+}
+
+// While a reserve is lent, the long texts taken anywhere on the thread take
+// its rooms when no spare fits; the latest lending serves, and once it ends
+// the one before it serves again.
+TEST(ThreadSparesTest, ALentReserveServesTheThreadsLongTextsWhileItIsLent) {
+    const std::string_view longName = "SpawnDamageText12";
+    const struct {
+        const char* what;
+        bool lendOuter;
+        bool lendInner;
+        bool innerEndsFirst;  // the text is taken after the inner lending ended
+        int servedBy;         // 0: new room, 1: the outer reserve, 2: the inner
+    } cases[] = {
+        {"nothing lent gives new room", false, false, false, 0},
+        {"a lent reserve serves", true, false, false, 1},
+        {"the latest lending serves", true, true, false, 2},
+        {"an ended lending gives the one before back", true, true, true, 1},
+        {"an ended lending with none before gives new room", false, true, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OnAFreshThread([&] {
+            ThreadSpares<std::string>::OfThisThread();  // made before the count
+            TextReserve outer(1, 32);
+            TextReserve inner(1, 32);
+            std::optional<TextReserve::Lending> outerLending;
+            std::optional<TextReserve::Lending> innerLending;
+            if (c.lendOuter) outerLending.emplace(outer);
+            if (c.lendInner) innerLending.emplace(inner);
+            if (c.innerEndsFirst) innerLending.reset();
+
+            const std::size_t before = testsupport::AllocationCount();
+            const std::string name = TakeNameText(longName);
+            EXPECT_EQ(testsupport::AllocationCount() - before, c.servedBy == 0 ? 1u : 0u);
+            EXPECT_EQ(name, longName);
+            EXPECT_EQ(outer.RoomsLeft(), c.servedBy == 1 ? 0u : 1u);
+            EXPECT_EQ(inner.RoomsLeft(), c.servedBy == 2 ? 0u : 1u);
+        });
+    }
+}
+
+// A lent reserve is the last resort: a spare that fits comes first, and a
+// short text needs no room.
+TEST(ThreadSparesTest, ALentReserveLeavesItsRoomsToTextsNothingElseServes) {
+    OnAFreshThread([] {
+        std::string spare;
+        spare.reserve(40);
+        const char* spareRoom = spare.data();
+        GiveBackText(spare);
+        TextReserve reserve(1, 32);
+        const TextReserve::Lending lending(reserve);
+
+        EXPECT_EQ(TakeSpareText("Characters/Group_1/1002/1_1002_Prefab").data(), spareRoom);
+        EXPECT_EQ(TakeNameText("FxHit", "3"), "FxHit3");
+        EXPECT_EQ(reserve.RoomsLeft(), 1u);
+    });
 }
 
 TEST(ThreadSparesTest, ATextThatFitsInItselfIsNotKept) {

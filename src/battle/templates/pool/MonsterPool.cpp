@@ -84,6 +84,11 @@ MonsterPool::~MonsterPool() {
 }
 
 SceneObject& MonsterPool::Obtain(const SceneTemplate& monsterTemplate, bool createNew) {
+    const auto lending = LendTexts();
+    return Copy(monsterTemplate, createNew);
+}
+
+SceneObject& MonsterPool::Copy(const SceneTemplate& monsterTemplate, bool createNew) {
     const int id = DefinitionIdOf(monsterTemplate);
     if (id == 0) return CopyFresh(monsterTemplate);
     MonsterObjectItemFactory factory(*this, scene, parent, made);
@@ -109,7 +114,7 @@ void MonsterPool::WarmUp(const std::vector<WarmUpEntry>& pools) {
     for (const auto& [monsterTemplate, count] : pools) {
         if (!monsterTemplate) continue;
         for (int made = 0; made < count; ++made) {
-            SceneObject& copy = Obtain(*monsterTemplate, true);
+            SceneObject& copy = Copy(*monsterTemplate, true);
             if (auto* item = copy.GetComponent<MonsterObjectItem>()) {
                 Return(item, false);
             } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <utility>
@@ -7,6 +8,7 @@
 
 #include "battle/damage/CorpsePool.h"
 #include "core/pool/Pool.h"
+#include "platform/memory/SpareNames.h"
 
 namespace platform::engine {
 class Scene;
@@ -80,7 +82,25 @@ public:
     std::shared_ptr<const skills::SkillEventFrameConfig> SkillRecordsOf(int definitionId,
                                                                         const platform::engine::SceneObject& model);
 
+    // Lends the pool's reserved text rooms while the answer lives (see
+    // TextReserve::Lending), as Obtain does: for a spawn's template path,
+    // made just before the copy is asked for.
+    [[nodiscard]] platform::memory::TextReserve::Lending LendTexts() {
+        return platform::memory::TextReserve::Lending(texts);
+    }
+
 private:
+    // A monster copied in the battle takes its objects' names and its
+    // labels' texts from the template, some longer than a string holds in
+    // itself, and its spawn builds its template's path; in the first battle
+    // of a run, while every part of it reaches new highs of live texts, the
+    // thread's spares often have none fitting. The reference battle's new
+    // copies then miss 4 times, its spawns' paths 7 times.
+    static constexpr std::size_t kReservedTexts = 16;
+    static constexpr std::size_t kTextRoom = 48;
+
+    // Obtain's copy, the warm-up's too: with the load's texts.
+    platform::engine::SceneObject& Copy(const platform::engine::SceneTemplate& monsterTemplate, bool createNew);
     platform::engine::SceneObject& CopyFresh(const platform::engine::SceneTemplate& monsterTemplate);
 
     platform::engine::Scene& scene;
@@ -91,6 +111,8 @@ private:
     // Looked up only, never iterated.
     std::map<const platform::engine::SceneTemplate*, int> itemIdByTemplate;
     std::map<int, std::shared_ptr<const skills::SkillEventFrameConfig>> skillRecordsByDefinition;
+    // Lent while the battle obtains copies.
+    platform::memory::TextReserve texts{kReservedTexts, kTextRoom};
 };
 
 }  // namespace battle

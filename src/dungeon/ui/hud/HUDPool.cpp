@@ -66,6 +66,7 @@ void HUDPool::Warmup(int count) {
 }
 
 platform::engine::SceneObject& HUDPool::Obtain(const platform::engine::SceneTemplate& sceneTemplate) {
+    const platform::memory::TextReserve::Lending lending(texts);
     const auto known = definitionIds.find(&sceneTemplate);
     if (known == definitionIds.end()) {
         auto made = scene.Instantiate(sceneTemplate, root);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "core/pool/GameObjectItem.h"
 #include "core/pool/Pool.h"
+#include "platform/memory/SpareNames.h"
 
 namespace platform::engine {
 class Scene;
@@ -52,12 +54,25 @@ public:
 private:
     class Factory;
 
+    // A copy made in the battle names itself and its objects and copies its
+    // labels' texts from the template, many longer than a string holds in
+    // itself. The first battle of a run makes them while every part of it
+    // reaches new highs of live texts, so the thread's spares often have
+    // none fitting: the reference battle's new damage texts, effect texts
+    // and bars then miss about 26 times (texts shorter than kTextRoom), a
+    // second battle's none.
+    static constexpr std::size_t kReservedTexts = 40;
+    static constexpr std::size_t kTextRoom = 32;
+
     platform::engine::Scene& scene;
     platform::engine::SceneObject* root;
     std::vector<std::shared_ptr<const platform::engine::SceneTemplate>> templates;
     std::unique_ptr<Factory> factory;
     std::unique_ptr<core::pool::Pool> pool;
     std::unordered_map<const platform::engine::SceneTemplate*, int> definitionIds;
+    // Lent while the battle obtains copies; the warm-up's copies are made
+    // with the load's texts.
+    platform::memory::TextReserve texts{kReservedTexts, kTextRoom};
 };
 
 }  // namespace dungeon
