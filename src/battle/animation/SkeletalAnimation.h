@@ -25,8 +25,9 @@ namespace battle {
 // plays their clips on track 0 of the skeleton and raises its events from the
 // clips' completion. One time scale serves the whole skeleton: each play sets
 // it to that clip's origin + bonus. Starts and completions of played clips
-// are also reported by name to the pair of callbacks given to Listen.
-class SkeletalAnimation final : public Animation {
+// are also reported by name to the pair of callbacks given to Listen. Made in
+// the memory of an ended fighter's.
+class SkeletalAnimation final : public Animation, public platform::memory::RecycledObject<SkeletalAnimation> {
 public:
     using ScaleTimes = CharacterAnimation::ScaleTimes;
     using NameCallback = std::function<void(const std::string& name)>;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/stats/StatsCap.h"
+#include "platform/memory/ObjectList.h"
 
 namespace battle {
 
@@ -64,7 +65,9 @@ private:
         Stat stat;
         float amount;
     };
-    std::vector<Entry> entries_;
+    // In size-class memory: a fighter's changes take the room an ended
+    // fighter's left.
+    platform::memory::ObjectList<Entry> entries_;
     StatChangeHandle lastHandle_ = 0;
 };
 

@@ -11,7 +11,7 @@ uint32_t VelocityModifierTypeBit(MovementComponent::VelocityModifierType type) {
 }
 
 template <class Modifier>
-bool RemoveFirstWithId(std::vector<Modifier>& modifiers, int32_t id) {
+bool RemoveFirstWithId(platform::memory::ObjectList<Modifier>& modifiers, int32_t id) {
     const auto found = std::find_if(modifiers.begin(), modifiers.end(), [id](const Modifier& m) { return m.id == id; });
     if (found == modifiers.end()) return false;
     modifiers.erase(found);

@@ -175,9 +175,11 @@ private:
     IState* state = nullptr;
     MoveState moveState = MoveState::OnGround;
     int32_t runSpeedModifierId = std::numeric_limits<int32_t>::min();
-    std::vector<RunSpeedModifier> runSpeedModifiers;
+    // In size-class memory: a fighter's modifiers take the room an ended
+    // fighter's left.
+    platform::memory::ObjectList<RunSpeedModifier> runSpeedModifiers;
     int32_t velocityModifierId = std::numeric_limits<int32_t>::min();
-    std::vector<VelocityModifier> velocityModifiers;
+    platform::memory::ObjectList<VelocityModifier> velocityModifiers;
 };
 
 }  // namespace battle

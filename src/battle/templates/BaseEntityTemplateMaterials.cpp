@@ -16,6 +16,8 @@
 #include "platform/engine/scene/Material.h"
 #include "platform/engine/scene/Renderer.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/memory/RecycledBlocks.h"
+#include "platform/memory/ThreadSpares.h"
 
 namespace battle {
 
@@ -90,7 +92,8 @@ void BaseEntityTemplate::SetMaterial(core::Entity& entity, const platform::engin
     CachingComponent& caching = FighterCachingOf(entity);
     CharacterObjectCaching::Materials materials = caching.GetMaterials(updateWeapon);
     for (auto& slot : materials) {
-        auto replacement = std::make_shared<platform::engine::Material>(loaded);
+        // Each fighter's own copy, in the memory an ended fighter's left.
+        auto replacement = platform::memory::MakeRecycled<platform::engine::Material>(loaded);
         replacement->SetName(slot ? slot->Name() : loaded.Name());
         if (reApplyTexture && slot) {
             // The slot's own material lives on until the slot is replaced below.
@@ -110,6 +113,7 @@ void BaseEntityTemplate::SetMaterial(core::Entity& entity, const platform::engin
         slot = std::move(replacement);
     }
     caching.SetMeterials(materials, true, updateWeapon);
+    platform::memory::GiveBackList(materials);
 }
 
 }  // namespace battle

@@ -2,6 +2,7 @@
 
 #include "platform/engine/scene/Material.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/memory/ThreadSpares.h"
 
 namespace battle {
 
@@ -52,7 +53,7 @@ platform::engine::Renderer* CharacterObjectCaching::MainRenderer() const {
 }
 
 CharacterObjectCaching::Materials CharacterObjectCaching::GetMaterials(bool withWeapon) const {
-    Materials materials;
+    Materials materials = platform::memory::TakeSpareList<Materials::value_type>();
     for (const auto& renderer : bodyRenderers) {
         for (const auto& material : renderer->SharedMaterials()) materials.push_back(material);
     }
@@ -67,7 +68,8 @@ CharacterObjectCaching::Materials CharacterObjectCaching::GetMaterials(bool with
 void CharacterObjectCaching::SetMaterials(const Materials& materials, bool withWeapon) {
     std::size_t next = 0;
     const auto giveBack = [&](platform::engine::Renderer& renderer) {
-        Materials slots = renderer.SharedMaterials();
+        Materials slots = platform::memory::TakeSpareList<Materials::value_type>();
+        slots.assign(renderer.SharedMaterials().begin(), renderer.SharedMaterials().end());
         for (auto& slot : slots) {
             if (next < materials.size()) slot = materials[next++];
         }

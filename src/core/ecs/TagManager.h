@@ -3,6 +3,9 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "platform/memory/RecycledBlocks.h"
 
 namespace core {
 
@@ -25,7 +28,11 @@ private:
     void Unregister(Entity& entity);
     void Clear() { entityByTag_.clear(); }
 
-    std::map<std::string, Entity*, std::less<>> entityByTag_;
+    // On recycled nodes: a battle's boss takes the node an ended battle's
+    // boss left.
+    std::map<std::string, Entity*, std::less<>,
+             platform::memory::RecyclingAllocator<std::pair<const std::string, Entity*>>>
+        entityByTag_;
 };
 
 }  // namespace core

@@ -96,7 +96,10 @@ private:
     void AdvanceTrack(Track& track, float deltaTime);
 
     std::shared_ptr<const SkeletonData> data_;  // shared: one skeleton's data serves every fighter of its kind
-    std::map<std::pair<std::string, std::string>, float, std::less<>> mixOverrides_;
+    // On recycled nodes: each fighter's skeleton sets its mixes, into the
+    // nodes an ended fighter's left.
+    using MixKey = std::pair<std::string, std::string>;
+    std::map<MixKey, float, std::less<>, memory::RecyclingAllocator<std::pair<const MixKey, float>>> mixOverrides_;
     RecycledDeque<Track> tracks_;
     // The lists below take their room from blocks ended lists left: every
     // fighter's state has them.

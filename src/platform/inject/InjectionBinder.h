@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/memory/ObjectList.h"
 #include "platform/memory/RecycledBlocks.h"
 
 namespace platform::inject {
@@ -197,7 +198,9 @@ private:
             return std::string_view(a.name) < std::string_view(b.name);
         }
     };
-    using Map = std::map<Key, Binding, KeyLess>;
+    // On recycled nodes: each battle's scene binds its popups again, into
+    // the nodes an ended battle's scene left.
+    using Map = std::map<Key, Binding, KeyLess, memory::RecyclingAllocator<std::pair<const Key, Binding>>>;
 
     Map::iterator Find(const std::type_info& type, std::string_view name) const { return bindings_.find(Probe(type, name)); }
     std::pair<Binding*, const InjectionBinder*> Locate(const TypeKey& key, std::string_view name) const;
@@ -216,8 +219,9 @@ private:
     const InjectionBinder* parent_;
     // Mutable: a lookup makes lazy singletons.
     mutable Map bindings_;
-    // The keys of bindings_ in the order they were first bound.
-    std::vector<Key> order_;
+    // The keys of bindings_ in the order they were first bound; in
+    // size-class memory, as bindings_ for the same reason.
+    memory::ObjectList<Key> order_;
     bool sharesOnlyCrossContext_ = false;
     bool allCrossContext_ = false;
 };

@@ -10,6 +10,7 @@
 
 #include "platform/inject/Mediator.h"
 #include "platform/inject/View.h"
+#include "platform/memory/ObjectList.h"
 
 namespace platform::inject {
 
@@ -86,8 +87,8 @@ private:
     const InjectionBinder& injection_;
     std::unordered_map<std::type_index, Maker> makers_;
     std::vector<MediationCensusEntry> census_;
-    // In registration order.
-    std::vector<Registration> registered_;
+    // In registration order; in size-class memory, as the mediators.
+    memory::ObjectList<Registration> registered_;
 };
 
 }  // namespace platform::inject

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "platform/memory/RecycledFamily.h"
+
 namespace platform::inject {
 
 class InjectionBinder;
 class MediationBinder;
 class View;
 
-// What every mediator offers the mediation binder, whatever its view.
-class MediatorBase {
+// What every mediator offers the mediation binder, whatever its view. A
+// mediator's memory is an ended one's of its size class: each battle's
+// screen makes its mediators again.
+class MediatorBase : public memory::RecycledFamily {
 public:
     virtual ~MediatorBase() = default;
     MediatorBase(const MediatorBase&) = delete;

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/memory/RecycledBlocks.h"
+
 namespace platform::json {
 
 // A map keyed by text that keeps its entries in insertion order: the order in
@@ -130,7 +132,11 @@ private:
     };
 
     std::vector<Entry> entries_;
-    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> index_;
+    // On recycled nodes: records made again for every battle (a loadout's
+    // skill levels) add their entries into the nodes an ended one left.
+    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>,
+                       memory::RecyclingAllocator<std::pair<const std::string, std::size_t>>>
+        index_;
 };
 
 }  // namespace platform::json

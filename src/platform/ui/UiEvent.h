@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/memory/ObjectList.h"
+
 namespace platform::ui {
 
 // A multicast event of the widget kit and the tweens: callbacks in the order
@@ -81,14 +83,18 @@ private:
         const UiEvent& event_;
     };
 
+    // In size-class memory: each battle makes its screens' widgets and
+    // tweens again, whose callbacks take the room an ended battle's left.
+    using Entries = memory::ObjectList<Entry>;
+
     template <class Predicate>
-    static void Erase(std::vector<Entry>& entries, Predicate predicate) {
+    static void Erase(Entries& entries, Predicate predicate) {
         entries.erase(std::remove_if(entries.begin(), entries.end(), predicate), entries.end());
     }
 
     // Mutable so a const event can be raised and still settle its changes.
-    mutable std::vector<Entry> entries_;
-    mutable std::vector<Entry> added_;
+    mutable Entries entries_;
+    mutable Entries added_;
     mutable int raising_ = 0;
     uint64_t lastToken_ = 0;
 };

@@ -7,6 +7,7 @@
 
 #include "config/enums/EquipmentEnums.h"
 #include "platform/json/JsonFwd.h"
+#include "platform/memory/RecycledBlocks.h"
 #include "userdata/records/RuneAndMaterial.h"
 
 namespace userdata {
@@ -45,8 +46,10 @@ struct AncientSkill {
     static const platform::json::FieldTable<AncientSkill>& JsonFields();
 };
 
-// The rolled identity of one piece of equipment.
-struct EquipmentConfigId {
+// The rolled identity of one piece of equipment. One held on its own (by an
+// item descriptor) takes the memory of an ended one: a battle's pick-ups
+// make a few, and a run's end frees them.
+struct EquipmentConfigId : platform::memory::RecycledObject<EquipmentConfigId> {
     std::string skillId;
     int32_t skillLevel = 0;
     int32_t runeSlotCount = 0;

@@ -10,6 +10,7 @@
 
 #include "platform/Error.h"
 #include "platform/inject/InjectionBinder.h"
+#include "support/core/AllocationCounter.h"
 
 namespace inject_test {
 
@@ -197,6 +198,24 @@ TEST(InjectionBinder, AChildLooksUpItsOwnBindingsThenItsParents) {
     // A singleton bound in the parent is made from the parent's bindings.
     root.Bind<Scheduler>().ToSingleton();
     EXPECT_EQ(child.Get<Scheduler>()->clock->Now(), 1);
+}
+
+TEST(InjectionBinder, ABinderMadeAfterAnEndedOneBindsInTheMemoryItLeft) {
+    // Each battle's scene binds its popups again in a binder of its own.
+    const auto clock = std::make_shared<FixedClock>(3);
+    const auto bindPopups = [&clock](InjectionBinder& injection) {
+        injection.Bind<Clock>().ToValue(clock).ToName("Banner");
+        injection.Bind<Clock>().ToValue(clock).ToName("Mask");
+    };
+    {
+        InjectionBinder ended;
+        bindPopups(ended);
+    }
+    InjectionBinder next;
+    const std::size_t before = testsupport::AllocationCount();
+    bindPopups(next);
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+    EXPECT_EQ(next.Get<Clock>("Mask"), clock);
 }
 
 }  // namespace inject_test

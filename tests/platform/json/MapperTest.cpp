@@ -755,5 +755,26 @@ TEST(MapperMemoryTest, AReadAfterAnEndedOneWalksItsMembersWithoutAllocating) {
     EXPECT_EQ(track.loops, 2);
 }
 
+// A loadout made again for every battle reads skill levels it lacks, which
+// adds their entries: with room made at its load, they take the nodes an
+// ended loadout's entries left.
+TEST(MapperMemoryTest, AMapMadeAfterAnEndedOneAddsItsEntriesInTheNodesItLeft) {
+    const auto addLevels = [](OrderedMap<int32_t>& levels) {
+        levels.GetOrAdd("1001") = 2;
+        levels.GetOrAdd("1002") = 3;
+    };
+    {
+        OrderedMap<int32_t> ended;
+        ended.Reserve(2);
+        addLevels(ended);
+    }
+    OrderedMap<int32_t> next;
+    next.Reserve(2);
+    const std::size_t before = testsupport::AllocationCount();
+    addLevels(next);
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+    EXPECT_EQ(*next.Find("1002"), 3);
+}
+
 }  // namespace
 }  // namespace platform::json

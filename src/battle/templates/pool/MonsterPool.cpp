@@ -36,7 +36,7 @@ SceneObject& InstantiateMonster(platform::engine::Scene& scene, const SceneTempl
 class MonsterObjectItemFactory final : public core::pool::ItemFactory {
 public:
     MonsterObjectItemFactory(MonsterPool& owner, platform::engine::Scene& scene, SceneObject* parent,
-                             std::vector<std::shared_ptr<MonsterObjectItem>>& made)
+                             platform::memory::ObjectList<std::shared_ptr<MonsterObjectItem>>& made)
         : owner(owner), scene(scene), parent(parent), made(made) {}
 
     std::shared_ptr<core::pool::Item> Produce(const core::pool::Definition& definition, int itemIndex) override {
@@ -61,7 +61,7 @@ private:
     MonsterPool& owner;
     platform::engine::Scene& scene;
     SceneObject* parent;
-    std::vector<std::shared_ptr<MonsterObjectItem>>& made;
+    platform::memory::ObjectList<std::shared_ptr<MonsterObjectItem>>& made;
 };
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include "battle/damage/CorpsePool.h"
 #include "core/pool/Pool.h"
+#include "platform/memory/ObjectList.h"
+#include "platform/memory/RecycledBlocks.h"
 #include "platform/memory/SpareNames.h"
 
 namespace platform::engine {
@@ -106,11 +108,18 @@ private:
     platform::engine::Scene& scene;
     platform::engine::SceneObject* parent;
     std::unique_ptr<core::pool::Pool> pool;
-    // Every copy made, told when the pool goes.
-    std::vector<std::shared_ptr<MonsterObjectItem>> made;
+    using MadeItems = platform::memory::ObjectList<std::shared_ptr<MonsterObjectItem>>;
+    using SkillRecords = std::shared_ptr<const skills::SkillEventFrameConfig>;
+
+    // Every copy made, told when the pool goes. The list and the records'
+    // nodes are in recycled memory: each battle's pool makes its copies
+    // again, into the room an ended battle's pool left.
+    MadeItems made;
     // Looked up only, never iterated.
     std::map<const platform::engine::SceneTemplate*, int> itemIdByTemplate;
-    std::map<int, std::shared_ptr<const skills::SkillEventFrameConfig>> skillRecordsByDefinition;
+    std::map<int, SkillRecords, std::less<>,
+             platform::memory::RecyclingAllocator<std::pair<const int, SkillRecords>>>
+        skillRecordsByDefinition;
     // Lent while the battle obtains copies.
     platform::memory::TextReserve texts{kReservedTexts, kTextRoom};
 };

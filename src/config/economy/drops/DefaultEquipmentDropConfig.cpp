@@ -8,6 +8,7 @@
 #include "config/registry/ConfigDataError.h"
 #include "core/DLog.h"
 #include "helpers/EnumNames.h"
+#include "platform/memory/ThreadSpares.h"
 
 namespace config {
 namespace {
@@ -85,10 +86,13 @@ bool DefaultEquipmentDropConfig::FindBonusStatsCount(EquipmentType equipmentType
 
 std::vector<StatType> DefaultEquipmentDropConfig::FindAvailableStatTypesForBonusStats(
     EquipmentType equipmentType) const {
-    const auto offered = BonusStatsTable(equipmentType).FindBonusStatsTypes(equipmentType);
+    auto offered = BonusStatsTable(equipmentType).FindBonusStatsTypes(equipmentType);
+    // A drop rolls these every time: the lists are the thread's spares, and
+    // the drop logic hands the types back once drawn from.
     std::vector<StatType> types;
-    types.reserve(offered.size());
+    platform::memory::MakeRoom(types, offered.size());
     for (const auto* row : offered) types.push_back(row->StatsType());
+    platform::memory::GiveBackList(offered);
     return types;
 }
 

@@ -18,6 +18,7 @@
 #include "helpers/EnumNames.h"
 #include "helpers/utils/RandomUtils.h"
 #include "helpers/utils/TextUtils.h"
+#include "platform/memory/ThreadSpares.h"
 
 namespace config {
 namespace {
@@ -145,6 +146,7 @@ std::vector<userdata::EquipmentStat> DefaultEquipmentDropLogic::GenerateBonusSta
         stat.value = helpers::Utils::RandomRange(range.Range[0], range.Range[1], generator);
         stats.push_back(stat);
     }
+    platform::memory::GiveBackList(candidates);
     return stats;
 }
 

@@ -6,6 +6,7 @@
 #include "core/DLog.h"
 #include "helpers/utils/TextUtils.h"
 #include "helpers/utils/RandomUtils.h"
+#include "platform/memory/ThreadSpares.h"
 
 namespace config {
 namespace {
@@ -92,9 +93,10 @@ const JsonEquipmentDropConfig::BonusStatsQuantity* JsonEquipmentDropConfig::Find
 
 std::vector<const JsonEquipmentDropConfig::BonusStatsType*> JsonEquipmentDropConfig::FindBonusStatsTypes(
     EquipmentType equipmentType) const {
+    // Room for every row, in a spare list when one has it: callers hand the
+    // list back once read (see DefaultEquipmentDropConfig).
     std::vector<const BonusStatsType*> offered;
-    // Room for every row: one allocation, however many are offered.
-    offered.reserve(bonusStatsTypes.Count());
+    platform::memory::MakeRoom(offered, bonusStatsTypes.Count());
     for (const auto& [key, row] : bonusStatsTypes) {
         if (row.EquipmentType() == equipmentType && row.availability) offered.push_back(&row);
     }

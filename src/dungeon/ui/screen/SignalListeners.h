@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/ListenerHandle.h"
+#include "platform/memory/ObjectList.h"
+#include "platform/memory/RecycledCallable.h"
 
 namespace dungeon {
 
@@ -23,7 +25,7 @@ public:
     void Listen(const std::shared_ptr<S>& signal, F&& call) {
         if (!signal) return;
         const core::ListenerHandle handle = signal->AddListener(std::forward<F>(call));
-        removals_.push_back([signal, handle] { signal->RemoveListener(handle); });
+        removals_.push_back(platform::memory::Recycled([signal, handle] { signal->RemoveListener(handle); }));
     }
 
     void RemoveAll() {
@@ -34,7 +36,9 @@ public:
     std::size_t Count() const { return removals_.size(); }
 
 private:
-    std::vector<std::function<void()>> removals_;
+    // The removals and their list are in recycled memory: each battle's
+    // screen makes its mediators again, into what an ended battle's left.
+    platform::memory::ObjectList<std::function<void()>> removals_;
 };
 
 }  // namespace dungeon

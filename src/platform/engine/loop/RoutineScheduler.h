@@ -113,7 +113,9 @@ private:
 
     const TimeSource& time_;
     ErrorHandler onError_;
-    std::vector<Entry> entries_;  // in start order
+    // The lists are in size-class memory, so a battle's scheduler grows
+    // into the room an ended battle's scheduler left.
+    memory::ObjectList<Entry> entries_;  // in start order
     // The places in entries_ of the entries not ended, by the pass their
     // waits can end in (fixed update, frame, end of frame), in start order:
     // a pass visits only its own. Stale once an entry is started, changes
@@ -121,7 +123,7 @@ private:
     // pass that is not run from inside a step.
     std::array<memory::ObjectList<std::size_t>, 3> entriesByPass_;
     bool entriesByPassStale_ = true;
-    std::vector<Routine::Handle> ended_;  // frames to free, with room for one per entry
+    memory::ObjectList<Routine::Handle> ended_;  // frames to free, with room for one per entry
     uint64_t fixedPass_ = 0;
     uint64_t endOfFramePass_ = 0;
     int depth_ = 0;  // steps running (a step may start another routine)

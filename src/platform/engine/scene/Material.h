@@ -7,6 +7,7 @@
 
 #include "platform/engine/Vector2.h"
 #include "platform/engine/scene/Color.h"
+#include "platform/memory/ObjectList.h"
 
 namespace platform::engine {
 
@@ -46,8 +47,10 @@ public:
     void SetTexture(std::string_view name, std::string texturePath);
 
 private:
+    // In the order first set; in size-class memory, as a fighter's own copy
+    // of a material takes the room an ended fighter's copy left.
     template <class T>
-    using Properties = std::vector<std::pair<std::string, T>>;  // in the order first set
+    using Properties = memory::ObjectList<std::pair<std::string, T>>;
 
     std::string name_;
     Properties<float> floats_;

@@ -1,8 +1,14 @@
 #include "platform/engine/scene/Renderer.h"
 
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/memory/ThreadSpares.h"
 
 namespace platform::engine {
+
+void Renderer::SetSharedMaterials(Materials materials) {
+    std::swap(materials_, materials);
+    memory::GiveBackList(materials);
+}
 
 Material* Renderer::OwnMaterial(std::size_t slot) {
     if (slot >= materials_.size() || !materials_[slot]) return nullptr;

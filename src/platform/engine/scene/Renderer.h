@@ -21,7 +21,9 @@ public:
     explicit Renderer(Materials materials) : materials_(std::move(materials)) {}
 
     const Materials& SharedMaterials() const { return materials_; }
-    void SetSharedMaterials(Materials materials) { materials_ = std::move(materials); }
+    // The list replaced goes back to the thread's spares, for the next
+    // owner that builds a list of materials (see TakeSpareList).
+    void SetSharedMaterials(Materials materials);
     // Gives the slot a copy of its material that this renderer alone draws,
     // so changing it (a texture offset, a colour) leaves other objects as they
     // are, and answers it. Null for a slot that does not exist or is empty.

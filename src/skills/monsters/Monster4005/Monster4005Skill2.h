@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "helpers/EnumNames.h"
+#include "platform/memory/ObjectList.h"
+#include "platform/memory/RecycledBlocks.h"
 #include "skills/kinds/DefaultMeleeSkill.h"
 #include "skills/monsters/AnimationSpeedWindow.h"
 
@@ -152,11 +154,15 @@ private:
     std::unique_ptr<EventFrame> breakVfxFrame;
     float interval = 0.0f;
     int32_t waveIndex = 0;
-    std::vector<RootHit> hittedProjectiles;
-    std::vector<RootHit> rootedProjectiles;
+    // The lists and the map's nodes are in recycled memory: the skill is
+    // made again for every cast, and takes what an ended cast's left.
+    platform::memory::ObjectList<RootHit> hittedProjectiles;
+    platform::memory::ObjectList<RootHit> rootedProjectiles;
     // Each root's trajectory, owned by the root.
-    std::vector<std::pair<std::weak_ptr<const Projectile>, StandStillDragTrajectory*>> trajectories;
-    std::map<const EventFrame*, Vector3> mappingVfxToPos;
+    platform::memory::ObjectList<std::pair<std::weak_ptr<const Projectile>, StandStillDragTrajectory*>> trajectories;
+    std::map<const EventFrame*, Vector3, std::less<const EventFrame*>,
+             platform::memory::RecyclingAllocator<std::pair<const EventFrame* const, Vector3>>>
+        mappingVfxToPos;
     AnimationSpeedWindow slowAnim;
     bool isRooted = false;
 };

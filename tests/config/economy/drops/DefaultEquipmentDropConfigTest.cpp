@@ -7,6 +7,7 @@
 #include "config/economy/relics/AncientEquipmentConfig.h"
 #include "config/registry/ConfigDataError.h"
 #include "platform/engine/Random.h"
+#include "platform/memory/ThreadSpares.h"
 #include "support/core/AllocationCounter.h"
 #include "support/core/LogCapture.h"
 
@@ -19,6 +20,10 @@ constexpr const char* kHero = R"({
     "weaponMainStats": {"1": {"id": 1, "grade": 2, "rarity": "RARE", "min": 10, "max": 13}},
     "accessoryMainStats": {"1": {"id": 1, "grade": 2, "rarity": "RARE", "min": 30, "max": 33}},
     "bonusStatsQuantities": {"1": {"rarity": "RARE", "quantity": [1, 2]}},
+    "bonusStatsTypes": {
+        "1": {"equipmentType": "WEAPON", "statsType": "BONUS_CRIT_CHANCE", "availability": true},
+        "2": {"equipmentType": "WEAPON", "statsType": "BONUS_ATK_PERCENT", "availability": false},
+        "3": {"equipmentType": "WEAPON", "statsType": "BONUS_HP", "availability": true}},
     "runeSlotAvailability": {
         "1": {"equipmentType": "WEAPON", "rarity": "RARE", "rateEachTryTime": 1.0, "tryCount": 3},
         "2": {"equipmentType": "ANCIENT", "rarity": "RARE", "rateEachTryTime": 1.0, "tryCount": 2}}})";
@@ -91,6 +96,18 @@ TEST_F(DefaultEquipmentDropConfigTest, RuneSlotsDrawOnlyForTheBasicTypes) {
             EXPECT_TRUE(log.HasError(c.logged));
         }
     }
+}
+
+// Every drop of a battle rolls its bonus stats from these: once a drop has
+// handed its list back, the next one's lists take the room it left.
+TEST_F(DefaultEquipmentDropConfigTest, BonusStatTypesAreTheAvailableRowsInTheRoomAnEndedDropLeft) {
+    std::vector<StatType> first = config.FindAvailableStatTypesForBonusStats(EquipmentType::WEAPON);
+    EXPECT_EQ(first, (std::vector<StatType>{StatType::BONUS_CRIT_CHANCE, StatType::BONUS_HP}));
+    platform::memory::GiveBackList(first);
+    const size_t before = testsupport::AllocationCount();
+    const std::vector<StatType> next = config.FindAvailableStatTypesForBonusStats(EquipmentType::WEAPON);
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+    EXPECT_EQ(next, (std::vector<StatType>{StatType::BONUS_CRIT_CHANCE, StatType::BONUS_HP}));
 }
 
 TEST_F(DefaultEquipmentDropConfigTest, LookupsReadTheTableOfTheSubTypeAndLogTheirMisses) {
