@@ -36,6 +36,7 @@
 #include "skills/kinds/DefaultOnHitTargetListener.h"
 #include "skills/kinds/DoubleJumpSkill.h"
 #include "skills/kinds/ShippedFrameHandlers.h"
+#include "skills/kinds/SkillTriggerController.h"
 #include "platform/json/Mapper.h"
 #include "platform/memory/RecycledBlocks.h"
 
@@ -236,6 +237,7 @@ void DefaultSkillFactory::PrepareForCasts(const std::vector<SkillConfig>& record
     for (const SkillConfig& record : records) static_cast<void>(SkillClassFullName(record.skillClassName));
     PrepareCollisionPassScratch();
     ProjectileEntityFactory::PrepareForLaunches();
+    SkillTriggerController::PrepareForFirings();
 }
 
 bool DefaultSkillFactory::IsHeroDashSkill(const SkillConfig& sc) { return sc.animationName == "Dash"; }
