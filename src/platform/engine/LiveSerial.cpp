@@ -1,6 +1,7 @@
 #include "platform/engine/LiveSerial.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace platform::engine {
@@ -11,10 +12,17 @@ struct LiveEntry {
     void* object;
 };
 
-// Few objects take serials (one store, one effect helper per battle), so a
-// short list searched from the newest is enough.
+// Few objects take serials (one store, one effect helper per battle and the
+// materials of each fighter), so a short list searched from the newest is
+// enough. It starts with room for a crowded wave's fighters, so that one
+// spawned mid-battle does not grow it.
 std::vector<LiveEntry>& LiveEntries() {
-    static std::vector<LiveEntry> live;
+    constexpr std::size_t kLiveRoom = 64;
+    static std::vector<LiveEntry> live = [] {
+        std::vector<LiveEntry> room;
+        room.reserve(kLiveRoom);
+        return room;
+    }();
     return live;
 }
 

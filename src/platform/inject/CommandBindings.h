@@ -70,6 +70,7 @@ public:
         binding->injector = &injector;
         binding->report = report;
         bindings_.push_back(binding);
+        KeepRoomForSnapshot();
         return binding;
     }
 
@@ -111,6 +112,15 @@ public:
     }
 
 private:
+    // Bindings are added at a load and mostly first run mid-battle: the
+    // thread keeps a list with room for a run's snapshot of them from now on,
+    // so that the first run takes it instead of allocating one.
+    void KeepRoomForSnapshot() {
+        std::vector<std::shared_ptr<Binding>> room = memory::TakeSpareList<std::shared_ptr<Binding>>();
+        memory::MakeRoom(room, bindings_.size());
+        memory::GiveBackList(room);
+    }
+
     // One dispatch of one binding; owned by the bindings while it waits.
     class BindingRun final : public CommandRun, public std::enable_shared_from_this<BindingRun> {
     public:

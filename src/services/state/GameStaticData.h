@@ -14,6 +14,7 @@
 #include "config/registry/ConfigManager.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/WinPlayState.h"
+#include "platform/memory/RecycledBlocks.h"
 #include "userdata/records/RuneAndMaterial.h"
 
 namespace platform::engine {
@@ -208,7 +209,11 @@ private:
     int32_t lastRaidDungeonId = -1;
     int32_t lastDailyChalllengeDungeonId = -1;
     bool hasLoseInDungeon = false;
-    std::map<std::type_index, platform::engine::ObjectHandle> cachePopup;
+    // Filled as each kind of popup first shows, often mid-battle: its nodes
+    // take recycled memory.
+    std::map<std::type_index, platform::engine::ObjectHandle, std::less<std::type_index>,
+             platform::memory::RecyclingAllocator<std::pair<const std::type_index, platform::engine::ObjectHandle>>>
+        cachePopup;
     std::vector<platform::engine::Camera*> cacheCameras;
     std::shared_ptr<dungeon::AbstractInventoryView> abstractInventoryView;
     std::map<config::EquipmentCategory, bool> dictCategoryEquipmentObtained;

@@ -36,6 +36,7 @@
 #include "skills/kinds/DefaultOnHitTargetListener.h"
 #include "skills/kinds/DoubleJumpSkill.h"
 #include "skills/kinds/ShippedFrameHandlers.h"
+#include "skills/kinds/SkillTriggerController.h"
 #include "platform/json/Mapper.h"
 #include "platform/memory/RecycledBlocks.h"
 
@@ -236,6 +237,7 @@ void DefaultSkillFactory::PrepareForCasts(const std::vector<SkillConfig>& record
     for (const SkillConfig& record : records) static_cast<void>(SkillClassFullName(record.skillClassName));
     PrepareCollisionPassScratch();
     ProjectileEntityFactory::PrepareForLaunches();
+    SkillTriggerController::PrepareForFirings();
 }
 
 bool DefaultSkillFactory::IsHeroDashSkill(const SkillConfig& sc) { return sc.animationName == "Dash"; }
@@ -385,10 +387,8 @@ void DefaultSkillFactory::AddEventFrames(const std::string& skillId, const Skill
     for (const EventFrameConfig& efc : skillConfig.eventFrameConfigs) {
         const int32_t frame = services.frameAdjustment->Adjust(efc);
         const float t = static_cast<float>(FrameWithTimeScale(frame).ScaleWithTime(timeScale)) / kFramesPerSecond;
-        const auto worldExtras = [this](std::unique_ptr<EventFrame> made) {
-            std::vector<std::any> extras = platform::memory::TakeSpareList<std::any>();
-            extras.emplace_back(services.fighterEntities);
-            made->SetExtras(std::move(extras));
+        const auto withEntityWorld = [this](std::unique_ptr<EventFrame> made) {
+            made->SetEntityWorld(services.fighterEntities);
             return made;
         };
         switch (efc.eventType) {
@@ -421,7 +421,7 @@ void DefaultSkillFactory::AddEventFrames(const std::string& skillId, const Skill
                             std::make_shared<const av::KeyframeCurve>(efc.moveConfig->curve));
                     maxSpeed = efc.moveConfig->maxSpeed;
                 }
-                skill.AddEventFrame(worldExtras(EventFrame::OfMove(
+                skill.AddEventFrame(withEntityWorld(EventFrame::OfMove(
                     t, efc.moveDistance, static_cast<float>(efc.MoveEndFrame(timeScale)) / kFramesPerSecond,
                     efc.MoveBlendTime(timeScale), efc.moveAdjustCollider, efc.moveColliderCenter, efc.moveColliderSize,
                     efc.moveExtras, IsHeroDashSkill(skillConfig), efc.moveBackward, efc.moveTowardTarget,
@@ -482,7 +482,8 @@ void DefaultSkillFactory::AddEventFrames(const std::string& skillId, const Skill
                                           element.durationReachMaxHeight / timeScale,
                                           element.durationLandGround / timeScale);
                 }
-                skill.AddEventFrame(worldExtras(EventFrame::OfCornerJump(t, std::move(elements), corner.skillNumber)));
+                skill.AddEventFrame(
+                    withEntityWorld(EventFrame::OfCornerJump(t, std::move(elements), corner.skillNumber)));
                 break;
             }
             case static_cast<int32_t>(EventType::MoveUsingSpeed): {
@@ -501,7 +502,7 @@ void DefaultSkillFactory::AddEventFrames(const std::string& skillId, const Skill
             case static_cast<int32_t>(EventType::Drag): {
                 const DragConfig& drag = FactoryNeeds(efc.dragConfig.get(), "dragConfig");
                 skill.AddEventFrame(
-                    worldExtras(EventFrame::OfDrag(t, drag.duration, drag.radius, drag.dragPositionOffset)));
+                    withEntityWorld(EventFrame::OfDrag(t, drag.duration, drag.radius, drag.dragPositionOffset)));
                 break;
             }
             case static_cast<int32_t>(EventType::VfxFollowBone): {
@@ -518,7 +519,7 @@ void DefaultSkillFactory::AddEventFrames(const std::string& skillId, const Skill
                 break;
             }
             case static_cast<int32_t>(EventType::ForceStopMove):
-                skill.AddEventFrame(worldExtras(EventFrame::OfForceStopMove(
+                skill.AddEventFrame(withEntityWorld(EventFrame::OfForceStopMove(
                     t, FactoryNeeds(efc.forceStopMoveConfig.get(), "forceStopMoveConfig").durationInSeconds)));
                 break;
             case static_cast<int32_t>(EventType::PlayAnimation):

@@ -1,6 +1,7 @@
 #include "skills/kinds/SkillTriggerController.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "skills/assembly/SkillData.h"
 #include "skills/assembly/records/ModifierConfig.h"
@@ -33,6 +34,13 @@ std::size_t SlotOf(TriggerType triggerType) {
 // callback that fires again meanwhile lists its rules apart. Not a member: a
 // callback may end the skill and with it the controller.
 struct FiringScratch {
+    // Room for the most rules one firing lists (a hit's on-hit rules, a
+    // handful), taken at the battle's load (see PrepareForFirings) or else at
+    // the thread's first firing.
+    static constexpr std::size_t kFiredRoom = 16;
+
+    FiringScratch() { fired.reserve(kFiredRoom); }
+
     std::vector<SkillTriggerData> fired;
     bool inUse = false;
 };
@@ -43,6 +51,8 @@ FiringScratch& Scratch() {
 }
 
 }  // namespace
+
+void SkillTriggerController::PrepareForFirings() { static_cast<void>(Scratch()); }
 
 SkillTriggerController::SkillTriggerController(const SkillData& skillData, Callback callback)
     : skillData(skillData), callback(std::move(callback)) {

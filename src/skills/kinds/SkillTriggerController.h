@@ -83,6 +83,9 @@ public:
     bool WouldFire(skills::TriggerType triggerType, const EventFrame& eventFrame) const;
     // Forgets every registered rule, as a new controller has none.
     void Clear();
+    // Takes this thread's room for the rules a firing lists now instead of at
+    // the thread's first firing: for a battle's load.
+    static void PrepareForFirings();
 
 private:
     struct FrameRule {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
 #include "skills/engine/events/EventFrame.h"
 #include "skills/engine/events/FireTime.h"
+#include "support/skills/FakeFighterEntities.h"
 #include "support/core/Thrown.h"
 
 namespace skills {
@@ -66,7 +68,7 @@ TEST(EventFrameTest, AFrameCarriesOnlyThePayloadOfItsType) {
     EXPECT_EQ(sfx->Vfx(), nullptr);
     EXPECT_EQ(sfx->Buff(), nullptr);
     EXPECT_EQ(sfx->SharedBuff(), nullptr);
-    EXPECT_TRUE(sfx->Extras().empty());
+    EXPECT_EQ(sfx->EntityWorld(), nullptr);
 
     auto corner = EventFrame::OfCornerJump(0.0f, {CornerJumpElement(2.0f, 1.0f, 0.2f, 0.3f)}, "2");
     EXPECT_EQ(corner->CornerJump()->SkillNumber(), "2");
@@ -97,7 +99,8 @@ TEST(EventFrameTest, AMeleeCloneHasOneProjectileAndRecordsOfItsOwn) {
     melee.meleeNumberOfHit = 3;
     auto source = EventFrame::OfDamageWithMeleeProjectile(0.2f, MeleeFields(1), melee);
     source->Damage()->SetProjectileCount(5);
-    source->SetExtras({std::any(7)});
+    testing::FakeFighterEntities world{std::make_shared<testing::CallLog>()};
+    source->SetEntityWorld(&world);
 
     auto clone = EventFrame::CloneFromOtherDamageWithMeleeProjectile(*source);
     clone->Damage()->SetSpawnPosition({3.0f, 3.0f});
@@ -105,7 +108,7 @@ TEST(EventFrameTest, AMeleeCloneHasOneProjectileAndRecordsOfItsOwn) {
     const auto& copy = dynamic_cast<const MeleeDamage&>(*clone->Damage());
     EXPECT_EQ(clone->Type(), EventType::Damage);
     EXPECT_EQ(clone->Frame(), 0.2f);
-    EXPECT_TRUE(clone->Extras().empty());
+    EXPECT_EQ(clone->EntityWorld(), nullptr);
     EXPECT_EQ(copy.ProjectileCount(), 1);
     EXPECT_EQ(copy.MeleeNumberOfHit(), 3);
     EXPECT_EQ(copy.MeleeDimension(), (Vector2{2.0f, 1.0f}));

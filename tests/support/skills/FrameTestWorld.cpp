@@ -29,7 +29,7 @@ std::shared_ptr<SceneFighter> FrameTestWorld::AddSceneFighter(int32_t id, const 
 }
 
 std::unique_ptr<EventFrame> FrameTestWorld::WithEntities(std::unique_ptr<EventFrame> frame) {
-    frame->SetExtras({std::any(static_cast<FighterEntities*>(&entities))});
+    frame->SetEntityWorld(&entities);
     return frame;
 }
 

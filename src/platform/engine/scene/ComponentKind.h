@@ -1,8 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
-#include <vector>
 
 #include "platform/engine/scene/Component.h"
 
@@ -69,12 +70,16 @@ private:
 
     static bool Learn(const Component& component, uint32_t kind) {
         const bool isT = dynamic_cast<const T*>(&component) != nullptr;
-        if (kind >= answers_.size()) answers_.resize(kind + 1, Answer::Unknown);
-        answers_[kind] = isT ? Answer::Yes : Answer::No;
+        if (kind < answers_.size()) answers_[kind] = isT ? Answer::Yes : Answer::No;
         return isT;
     }
 
-    static inline std::vector<Answer> answers_;
+    // Room for every kind a run numbers (the game has a few hundred component
+    // classes), held in place so that learning an answer, which happens
+    // whenever a class meets a kind the first time, never allocates. A kind
+    // beyond it would be answered by a cast each time.
+    static constexpr std::size_t kKindsAnswered = 1024;
+    static inline std::array<Answer, kKindsAnswered> answers_{};
 };
 
 }  // namespace platform::engine

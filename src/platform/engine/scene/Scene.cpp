@@ -79,6 +79,13 @@ Scene::Scene(const ComponentRegistry& registry)
     freedKinds_ = std::move(room.freedKinds);
     destroyed_ = std::move(room.destroyed);
     freeing_ = std::move(room.freeing);
+    // The lists a tick fills in bursts (a wave's last blow ends its effects
+    // together, a popup shows a tree of objects) start with room for a busy
+    // tick when no ended scene left theirs, so the first burst of a battle
+    // does not grow them through sizes.
+    constexpr std::size_t kBurstRoom = 128;
+    for (auto* list : {&joining_, &leaving_}) list->reserve(kBurstRoom);
+    for (auto* list : {&destroyed_, &freeing_}) list->reserve(kBurstRoom);
 }
 
 Scene::~Scene() {

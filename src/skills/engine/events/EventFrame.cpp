@@ -26,9 +26,7 @@ const Record& PayloadOf(const Record* record, const EventFrame& frame, const cha
 
 EventFrame::EventFrame(EventType type, float frame) : type(type), frame(frame) {}
 
-// The extras are its last member: handing them back here ends them when
-// they always ended.
-EventFrame::~EventFrame() { platform::memory::GiveBackList(extras); }
+EventFrame::~EventFrame() = default;
 
 const std::shared_ptr<skills::Buff>& EventFrame::SharedBuff() const {
     const auto* holder = std::get_if<std::shared_ptr<skills::Buff>>(&payload);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +18,8 @@
 #include "skills/engine/projectiles/Damage.h"
 
 namespace skills {
+
+class FighterEntities;
 
 // One timed event of a skill: what happens (its type), when (its fire time in
 // seconds after the cast) and with what (its payload, one record of the
@@ -66,10 +67,11 @@ public:
     skills::PlayAnimation* PlayAnimation() const { return Get<std::unique_ptr<skills::PlayAnimation>>(); }
     skills::Suicide* Suicide() const { return Get<std::unique_ptr<skills::Suicide>>(); }
 
-    // Empty unless set; the factory puts the battle's entity world at index 0
-    // for Move, CornerJump, Drag and ForceStopMove frames.
-    const std::vector<std::any>& Extras() const { return extras; }
-    void SetExtras(std::vector<std::any> value) { extras = std::move(value); }
+    // Null unless set; the factory gives Move, CornerJump, Drag and
+    // ForceStopMove frames the battle's entity world, held by address so that
+    // a frame made at every cast carries it without a list of its own.
+    FighterEntities* EntityWorld() const { return entityWorld; }
+    void SetEntityWorld(FighterEntities* world) { entityWorld = world; }
 
     // A change takes effect at the skill's next comparison of its elapsed time
     // with the frame; moving a frame that already fired changes nothing.
@@ -136,7 +138,7 @@ public:
         return Make<skills::MoveUsingSpeed>(EventType::MoveUsingSpeed, frame, std::forward<Args>(args)...);
     }
 
-    // Clones have the other frame's type and fire time and no extras.
+    // Clones have the other frame's type and fire time and no entity world.
     // Every field copied, projectileCount set to 1; the other must carry a
     // melee damage.
     static std::unique_ptr<EventFrame> CloneFromOtherDamageWithMeleeProjectile(const EventFrame& other);
@@ -184,7 +186,7 @@ private:
     EventType type;
     float frame;
     Payload payload;
-    std::vector<std::any> extras;
+    FighterEntities* entityWorld = nullptr;
 };
 
 }  // namespace skills

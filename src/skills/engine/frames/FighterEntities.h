@@ -62,7 +62,7 @@ public:
     virtual std::string ActiveEquippedSkillId(int32_t fighterId, int32_t slot) = 0;
 };
 
-// The entity access a frame carries at index 0 of its extras. Fails with
+// The entity access a frame carries. Fails with
 // "Event frame of type '{0}' carries no entity world" when it has none.
 FighterEntities& EntityWorldOf(const EventFrame& ef);
 

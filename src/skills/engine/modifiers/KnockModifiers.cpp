@@ -170,18 +170,14 @@ KnockdownModifier::KnockdownModifier(std::unique_ptr<const KnockdownInfo> knockd
       casterX(caster.Position().x),
       casterFacing(static_cast<float>(caster.FacingDirection())),
       target(target) {
-    // The thrown record and its two bounces, in the room an ended
-    // knockdown's list left.
-    constexpr std::size_t kRecordsWithBounces = 3;
-    platform::memory::MakeRoom(knockdownInfos, kRecordsWithBounces);
-    const KnockdownInfo& thrown = *knockdownInfos.emplace_back(Required(std::move(knockdownInfo), "knockdownInfo"));
+    knockdownInfos[0] = Required(std::move(knockdownInfo), "knockdownInfo");
+    const KnockdownInfo& thrown = *knockdownInfos[0];
     if (thrown.ShouldPerformBouncing()) {
-        knockdownInfos.push_back(Bounce(thrown, 8.0f, 2.0f));
-        knockdownInfos.push_back(Bounce(thrown, 16.0f, 6.0f));
+        knockdownInfos[1] = Bounce(thrown, 8.0f, 2.0f);
+        knockdownInfos[2] = Bounce(thrown, 16.0f, 6.0f);
+        recordCount = 3;
     }
 }
-
-KnockdownModifier::~KnockdownModifier() { platform::memory::GiveBackList(knockdownInfos); }
 
 float KnockdownModifier::Duration() const { ThrowNoDuration(Type()); }
 
@@ -225,7 +221,7 @@ void KnockdownModifier::Throw(Character& fighter, const KnockdownInfo& record) {
 
 void KnockdownModifier::Update(float dt) {
     TimedModifier::Update(dt);
-    if (!character || !character->IsOnGround() || count >= knockdownInfos.size()) return;
+    if (!character || !character->IsOnGround() || count >= recordCount) return;
     Throw(*character, *knockdownInfos[count]);
     ++count;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
-#include <vector>
+#include <span>
 
 #include "platform/memory/RecycledBlocks.h"
 #include "skills/engine/EngineTypes.h"
@@ -98,8 +100,6 @@ public:
     // its height and distance at half its times, then a sixteenth at a sixth.
     KnockdownModifier(std::unique_ptr<const KnockdownInfo> knockdownInfo, Vector3 collidedProjectilePosition,
                       Vector3 collidedProjectileVelocity, const ModifierEntity& caster, ModifierEntity& target);
-    // Its record list goes back to this thread's spares for the next knockdown's.
-    ~KnockdownModifier() override;
 
     ModifierType Type() const override { return ModifierType::Knockdown; }
     // Not supported, as for the knockback.
@@ -114,13 +114,17 @@ public:
     bool IsFinish() const override;
 
     // The given record, then the bounces.
-    const std::vector<std::unique_ptr<const KnockdownInfo>>& KnockdownInfos() const { return knockdownInfos; }
+    std::span<const std::unique_ptr<const KnockdownInfo>> KnockdownInfos() const {
+        return {knockdownInfos.data(), recordCount};
+    }
 
 private:
     void ChooseMovingDirection(Character& character);
     static void Throw(Character& character, const KnockdownInfo& record);
 
-    std::vector<std::unique_ptr<const KnockdownInfo>> knockdownInfos;
+    // The thrown record and its two bounces, held in place.
+    std::array<std::unique_ptr<const KnockdownInfo>, 3> knockdownInfos;
+    std::size_t recordCount = 1;
     Vector3 collidedProjectilePosition;
     Vector3 collidedProjectileVelocity;
     float casterX;
