@@ -11,6 +11,7 @@
 #include "platform/Error.h"
 #include "platform/anim/ClipTable.h"
 #include "platform/memory/ThreadSpares.h"
+#include "platform/memory/RecycledBlocks.h"
 #include "support/core/AllocationCounter.h"
 
 namespace platform::anim {
@@ -273,7 +274,11 @@ TEST(ClipAnimationMemoryTest, AClipTableAddsItsClipsInOneListAndTheirStatesInOne
         ClipAnimation clips;
         const std::size_t before = testsupport::AllocationCount();
         table.AddTo(clips);
-        EXPECT_EQ(testsupport::AllocationCount() - before, 2u) << "the room for the states, and the list of them";
+        // Two blocks: the room for the states, and the list of them. Cut from
+        // the reserved range, they ask the allocator for nothing, but under
+        // the sanitizer, where each block is an allocation of its own.
+        EXPECT_EQ(testsupport::AllocationCount() - before, platform::memory::blocks::kBlocksCutInRuns ? 0u : 2u)
+            << "the room for the states, and the list of them";
         EXPECT_EQ(clips.States().capacity(), table.clips.size() + ClipAnimation::kCopiesInRoom);
         ASSERT_EQ(clips.ClipCount(), table.clips.size());
         for (std::size_t i = 0; i < table.clips.size(); ++i) EXPECT_EQ(clips.States()[i]->Name(), table.clips[i].name);

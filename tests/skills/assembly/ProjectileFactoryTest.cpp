@@ -10,6 +10,7 @@
 #include "skills/kinds/projectiles/DefaultBoomerangProjectile.h"
 #include "skills/kinds/projectiles/DefaultRangerProjectile.h"
 #include "skills/kinds/projectiles/PenetrateRangerProjectile.h"
+#include "platform/memory/RecycledBlocks.h"
 #include "support/core/AllocationCounter.h"
 #include "support/core/Thrown.h"
 #include "support/skills/SkillTestWorld.h"
@@ -263,7 +264,12 @@ TEST_F(ProjectileFactoryTest, AProjectileInTheMemoryOfAnEndedOneFightsAsTheFirst
             const Fight second = fight("second");
             EXPECT_EQ(second.projectile, first.projectile) << name << ": made in the first one's memory";
             EXPECT_EQ(second.collider, first.collider) << name;
-            EXPECT_GT(first.allocationsToMake, 0u) << name;
+            // The first takes new blocks: from the reserved range, which asks
+            // the allocator for nothing, but under the sanitizer, where each
+            // block is an allocation of its own.
+            if (!platform::memory::blocks::kBlocksCutInRuns) {
+                EXPECT_GT(first.allocationsToMake, 0u) << name;
+            }
             EXPECT_EQ(second.allocationsToMake, 0u)
                 << name << ": the projectile, its collider, its lists and its extras' entry are not allocated again";
             EXPECT_EQ(second.reports, first.reports) << name;
