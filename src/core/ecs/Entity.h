@@ -99,6 +99,11 @@ private:
     // every entity they take in.
     inline IComponent* ComponentOfKind(int kind) const;
 
+    // AddComponent for a kind new to the program or the world, or one the
+    // entity has (replaced in place).
+    template <class T>
+    T& AddComponentOutOfLine(T component);
+
     // A vacant place of the manager's index by id: no entity until the
     // manager makes one in it.
     template <class>
