@@ -242,7 +242,7 @@ T& Entity::AddComponent(T component) {
 }
 
 template <class T>
-[[gnu::noinline]] T& Entity::AddComponentOutOfLine(T component) {
+[[gnu::noinline]] T& Entity::AddComponentOutOfLine(T&& component) {
     const int kind = ComponentTypeIndex<T>();
     const auto bit = static_cast<std::size_t>(kind);
     const bool newKind = !mask_[bit];
