@@ -99,6 +99,12 @@ public:
             At(place)->T::~T();
             MarkEmpty(place);
         }
+        return PutInEmpty(entitySlot, std::move(component));
+    }
+
+    // Stores the component of the entity, which has none of this kind.
+    T& PutInEmpty(uint32_t entitySlot, T&& component) {
+        std::byte* const place = PlaceOf(entitySlot);
         T* made;
         try {
             made = new (place) T(std::move(component));

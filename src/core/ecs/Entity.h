@@ -99,6 +99,13 @@ private:
     // every entity they take in.
     inline IComponent* ComponentOfKind(int kind) const;
 
+    // AddComponent for a kind new to the program or the world, or one the
+    // entity has (replaced in place). It takes the component by reference,
+    // so that it is moved once, into its place: a move that throws there
+    // leaves the entity as a failed store should.
+    template <class T>
+    T& AddComponentOutOfLine(T&& component);
+
     // A vacant place of the manager's index by id: no entity until the
     // manager makes one in it.
     template <class>

@@ -61,6 +61,18 @@ Bag<Entity*> EntityManager::GetEntities(const Aspect& aspect) const {
 
 void EntityManager::RaiseAdded(Entity& entity, IComponent& component) { AddedComponentEvent.Raise(entity, component); }
 
+IComponent& EntityManager::KindAdded(Entity& entity, int kind, IComponent& component) {
+    if (kindsSystemsName_[static_cast<std::size_t>(kind)]) {
+        if (admittingAtOnce_) {
+            KindGained(entity, kind);
+        } else if (!entity.waitingAdmission_) {  // its first such kind since the last pass
+            AdmitAtNextPass(entity);
+        }
+    }
+    if (!AddedComponentEvent.Empty()) RaiseAdded(entity, component);
+    return component;
+}
+
 void EntityManager::KindGained(Entity& entity, int kind) {
     for (EntityProcessingSystemWithTime* system : world_.SystemManager().processing_.namingKind[static_cast<std::size_t>(kind)]) {
         system->KindGained(entity, kind);
@@ -186,24 +198,27 @@ void EntityManager::AdmitWaiting() {
 void EntityManager::Delete(Entity& entity) {
     if (entity.leaving_) return;
     entity.leaving_ = true;
-    if (updating_ || applyingRemovals_) {
-        leaving_.push_back(&entity);
-        SetDeletingState(entity, true);
-        return;
-    }
+    if (updating_ || applyingRemovals_) return QueueToLeave(entity);
     // It leaves every list now, before any pass, so they need not hear of
     // its deleting state.
     entity.deletingState_ = true;
     applyingRemovals_ = true;
     Announce(entity);
-    if (leaving_.empty()) {
-        // The usual case: it leaves alone, without the queue.
-        Unlist(entity);
-        Free(entity);
-        applyingRemovals_ = false;
-        return;
-    }
-    // Its OnRemoved deleted others, which leave with it, after it.
+    if (!leaving_.empty()) [[unlikely]] return LeaveWithThoseDeletedMeanwhile(entity);
+    // The usual case: it leaves alone, without the queue.
+    Unlist(entity);
+    Free(entity);
+    applyingRemovals_ = false;
+}
+
+// Out of line, as the two below: the lone deletion above then keeps few
+// registers to save.
+[[gnu::noinline]] void EntityManager::QueueToLeave(Entity& entity) {
+    leaving_.push_back(&entity);
+    SetDeletingState(entity, true);
+}
+
+[[gnu::noinline]] void EntityManager::LeaveWithThoseDeletedMeanwhile(Entity& entity) {
     leaving_.insert(leaving_.begin(), &entity);
     RemoveQueued(1);
 }

@@ -111,6 +111,11 @@ private:
 
     void SetDeletingState(Entity& entity, bool deleting);
     void Delete(Entity& entity);
+    // Delete during an update or a removal: the entity waits in the queue.
+    void QueueToLeave(Entity& entity);
+    // Delete of an entity whose announcement deleted others: they leave
+    // with it, after it.
+    void LeaveWithThoseDeletedMeanwhile(Entity& entity);
     // Removes the entities queued to leave: unfiles their tag and group,
     // tells every system, destroys their components and frees their places.
     void ApplyRemovals();
@@ -125,6 +130,10 @@ private:
     // Raises the added-component event, which has listeners. Out of line,
     // so that adding a component checks for listeners without a call.
     void RaiseAdded(Entity& entity, IComponent& component);
+    // The entity gained the kind, whose component was just stored: the
+    // systems' lists first, then the listeners, which may look at them.
+    // Answers the component.
+    IComponent& KindAdded(Entity& entity, int kind, IComponent& component);
     // Update the lists of the systems whose aspect names the kind, which the
     // entity gained or lost: no other system's answer can change.
     void KindGained(Entity& entity, int kind);
@@ -210,6 +219,30 @@ private:
 template <class T>
 T& Entity::AddComponent(T component) {
     static_assert(kMaxComponentTypes <= 256, "kinds are listed in bytes");
+    // The usual case, a kind the entity lacks whose storage the world has,
+    // runs without a call until the systems or listeners are told; the
+    // others take the full path out of line, so the usual one keeps few
+    // registers to save.
+    const int kind = KnownComponentTypeIndex<T>();
+    if (kind < 0) [[unlikely]] return AddComponentOutOfLine(std::move(component));
+    const auto bit = static_cast<std::size_t>(kind);
+    ComponentStorageBase* const storage = manager_->storages_[bit].get();
+    if (!storage || mask_[bit]) [[unlikely]] return AddComponentOutOfLine(std::move(component));
+    T& stored = static_cast<ComponentStorage<T>*>(storage)->PutInEmpty(slot_, std::move(component));
+    record_->kindsInAddOrder[record_->kindCount++] = static_cast<uint8_t>(kind);
+    mask_[bit] = true;
+    // Only an entity's first kind some system names between passes, or any
+    // such kind while passes may run, or listeners, need telling.
+    const bool tellsSystems =
+        manager_->kindsSystemsName_[bit] && (manager_->admittingAtOnce_ || !waitingAdmission_);
+    if (tellsSystems || !manager_->AddedComponentEvent.Empty()) {
+        return static_cast<T&>(manager_->KindAdded(*this, kind, stored));
+    }
+    return stored;
+}
+
+template <class T>
+[[gnu::noinline]] T& Entity::AddComponentOutOfLine(T&& component) {
     const int kind = ComponentTypeIndex<T>();
     const auto bit = static_cast<std::size_t>(kind);
     const bool newKind = !mask_[bit];
@@ -220,17 +253,13 @@ T& Entity::AddComponent(T component) {
         if (!newKind) manager_->DropKind(*this, kind);  // a failed replacement leaves the entity without the kind
         throw;
     }
-    if (newKind) record_->kindsInAddOrder[record_->kindCount++] = static_cast<uint8_t>(kind);
-    mask_[bit] = true;
-    // The systems' lists first, then the listeners, which may look at them.
-    if (newKind && manager_->kindsSystemsName_[bit]) {
-        if (manager_->admittingAtOnce_) {
-            manager_->KindGained(*this, kind);
-        } else if (!waitingAdmission_) {  // its first such kind since the last pass
-            manager_->AdmitAtNextPass(*this);
-        }
+    if (!newKind) {
+        if (!manager_->AddedComponentEvent.Empty()) manager_->RaiseAdded(*this, *stored);
+        return *stored;
     }
-    if (!manager_->AddedComponentEvent.Empty()) manager_->RaiseAdded(*this, *stored);
+    record_->kindsInAddOrder[record_->kindCount++] = static_cast<uint8_t>(kind);
+    mask_[bit] = true;
+    manager_->KindAdded(*this, kind, *stored);
     return *stored;
 }
 

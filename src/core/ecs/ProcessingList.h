@@ -345,8 +345,9 @@ private:
     // Out of line: slots only grow while the world reaches a new size.
     [[gnu::noinline]] void FileSlotsUpTo(uint32_t slot) { placeOfSlot_.resize(slot + 1); }
 
-    // Moves the entities together over the holes, keeping their order.
-    void CloseHoles() {
+    // Moves the entities together over the holes, keeping their order. Out
+    // of line: it runs once the holes make a quarter of the list.
+    [[gnu::noinline]] void CloseHoles() {
         RowsMoved();
         // The entities from the front up to the first counted hole move down
         // over the dropped rows together: the base takes up the move, so

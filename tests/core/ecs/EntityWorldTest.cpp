@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -619,6 +620,50 @@ TEST(EntityProcessingSystem, AFailedReplacementTakesTheEntityOutOfTheSystems) {
     EXPECT_EQ(e.GetComponent<Fragile>(), nullptr);
     world.Update(1.0f);
     EXPECT_EQ(trace, (std::vector<std::string>{"s", "s:0@1.000000", "s"}));
+}
+
+// Adding a kind an entity lacks takes a shorter path once the world stores
+// that kind; a component that fails to be stored must leave the entity as
+// the longer path does, whichever one stored it.
+TEST(EntityProcessingSystem, AComponentThatFailsToBeStoredLeavesTheEntityWithoutItsKind) {
+    struct Case {
+        const char* label;
+        bool storedBefore;  // another entity of the world carries the kind already
+        bool replacing;     // the entity carries the kind already
+    };
+    const Case cases[] = {
+        {"the world's first of the kind", false, false},
+        {"a kind the world stores", true, false},
+        {"a replacement", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::vector<std::string> trace;
+        EntityWorld world;
+        world.SystemManager().SetSystem(std::make_unique<TraceSystem>("s", trace, Aspect::All<Fragile>()),
+                                        GameLoopType::Update, 0);
+        int announced = 0;
+        world.EntityManager().AddedComponentEvent.Add([&](Entity&, core::IComponent&) { ++announced; });
+        if (c.storedBefore) world.CreateEntity().AddComponent(Fragile(false));
+        Entity& e = world.CreateEntity();
+        if (c.replacing) e.AddComponent(Fragile(false));
+        const int announcedBefore = announced;
+        EXPECT_THROW(e.AddComponent(Fragile(true)), core::InvalidOperationError);
+        EXPECT_EQ(announced, announcedBefore) << "a failed component is not announced";
+        EXPECT_FALSE(e.HasComponent<Fragile>());
+        EXPECT_EQ(e.GetComponent<Fragile>(), nullptr);
+        trace.clear();
+        world.Update(1.0f);
+        const std::string visitOfE = "s:" + std::to_string(e.Id()) + "@1.000000";
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), visitOfE), 0);
+
+        // The kind can be stored again, and the entity then joins the system.
+        e.AddComponent(Fragile(false));
+        EXPECT_TRUE(e.HasComponent<Fragile>());
+        trace.clear();
+        world.Update(1.0f);
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), visitOfE), 1);
+    }
 }
 
 // A world tells a system of a gained kind only when some system names it, so
