@@ -274,6 +274,8 @@ struct NodeOneBattle::Parts {
 
     // In the order of the game's loop: answers of the asset loads, the
     // routines and simulation steps, the scene, then the end of the frame.
+    // As in the game's loop, the routines' host is resumed once something
+    // has made it (a frame makes none).
     void Frame() {
         if (!listening && Context()) {
             listening = true;
@@ -282,13 +284,13 @@ struct NodeOneBattle::Parts {
         }
         queue.Drain();
         runner.Tick();
-        auto& host = core::KRELCoroutiner::Host();
-        host.ResumeFixedUpdate();
+        using core::KRELCoroutiner;
+        if (KRELCoroutiner::HostExists()) KRELCoroutiner::Host().ResumeFixedUpdate();
         scene.Update(test_support::SteppedRoutineRunner::kStep);
-        host.ResumeFrame();
+        if (KRELCoroutiner::HostExists()) KRELCoroutiner::Host().ResumeFrame();
         sceneLoaders->SceneManager()->Update();
         scene.LateUpdate(test_support::SteppedRoutineRunner::kStep);
-        host.ResumeEndOfFrame();
+        if (KRELCoroutiner::HostExists()) KRELCoroutiner::Host().ResumeEndOfFrame();
         if (run) run->AfterFrame();
         scene.FlushDestroyed();
         ++frames;
