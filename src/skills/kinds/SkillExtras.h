@@ -41,8 +41,10 @@ inline bool BlankSkillExtras(std::string_view extras) {
     return extras.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
-// The kept decoding of a copyable record's text, shared read-only; a text
-// not kept yet is decoded, and kept while there is room.
+// The kept decoding of a record's text, shared read-only; a text not kept
+// yet is decoded, and kept while there is room. A skill that only reads its
+// record holds this one, so that a skill made or restarted for a cast copies
+// none of the lists and texts the record holds.
 template <class Info>
 std::shared_ptr<const Info> KeptSkillExtras(std::string_view extras) {
     thread_local std::vector<std::pair<std::string, std::shared_ptr<const Info>>> decoded;
@@ -63,14 +65,6 @@ Info DecodeSkillExtras(std::string_view extras) {
     } else {
         return *KeptSkillExtras<Info>(extras);
     }
-}
-
-// The decoding itself, for a skill that only reads its record: the kept
-// one, so that a skill made or restarted for a cast copies none of the lists
-// and texts the record holds.
-template <class Info>
-std::shared_ptr<const Info> SharedSkillExtras(std::string_view extras) {
-    return KeptSkillExtras<Info>(extras);
 }
 
 // DecodeSkillExtras into a record a kept skill already holds, at its next

@@ -49,20 +49,20 @@ TEST(SkillExtrasDecodeTest, ATextThatIsNoRecordFailsAtEveryDecode) {
 TEST(SkillExtrasDecodeTest, SharedExtrasAreOneRecordPerTextReadAsDecoded) {
     std::thread([] {
         const std::string text = TextOfHeight(3);
-        const std::shared_ptr<const Info> first = SharedSkillExtras<Info>(text);
+        const std::shared_ptr<const Info> first = KeptSkillExtras<Info>(text);
         const std::size_t before = testsupport::AllocationCount();
-        const std::shared_ptr<const Info> again = SharedSkillExtras<Info>(text);
+        const std::shared_ptr<const Info> again = KeptSkillExtras<Info>(text);
         EXPECT_EQ(testsupport::AllocationCount() - before, 0u) << "a kept text is shared, not copied";
         EXPECT_EQ(again, first);
         EXPECT_EQ(first->jumpHeight, 3.0f);
         EXPECT_EQ(first->animation, "Jump3");
         EXPECT_EQ(DecodeSkillExtras<Info>(text).animation, "Jump3") << "the copying decode reads the same record";
 
-        const std::shared_ptr<const Info> other = SharedSkillExtras<Info>(TextOfHeight(4));
+        const std::shared_ptr<const Info> other = KeptSkillExtras<Info>(TextOfHeight(4));
         EXPECT_NE(other, first);
         EXPECT_EQ(other->jumpHeight, 4.0f);
-        EXPECT_EQ(SharedSkillExtras<Info>(" \n")->animation, "") << "a blank text is the record as constructed";
-        EXPECT_THROW(SharedSkillExtras<Info>(R"({"jumpHeight": "high"})"), core::ArgumentError);
+        EXPECT_EQ(KeptSkillExtras<Info>(" \n")->animation, "") << "a blank text is the record as constructed";
+        EXPECT_THROW(KeptSkillExtras<Info>(R"({"jumpHeight": "high"})"), core::ArgumentError);
     }).join();
 }
 

@@ -58,7 +58,7 @@ const platform::json::FieldTable<Monster4005Skill2::SkillInfo>& Monster4005Skill
 
 Monster4005Skill2::Monster4005Skill2(const Dependencies& dependencies)
     : DefaultMeleeSkill(dependencies),
-      info(SharedSkillExtras<SkillInfo>(Required(SkillData().SkillConfig().get(), "skillConfig").extras)),
+      info(KeptSkillExtras<SkillInfo>(Required(SkillData().SkillConfig().get(), "skillConfig").extras)),
       interval(info->activateTime),
       slowAnim(info->slowFrom, info->slowTo, info->slowSpeed) {}
 
@@ -79,7 +79,7 @@ void Monster4005Skill2::ReleaseCast() {
 
 void Monster4005Skill2::RestartCast(const Dependencies& d) {
     DefaultMeleeSkill::RestartCast(d);
-    info = SharedSkillExtras<SkillInfo>(Required(SkillData().SkillConfig().get(), "skillConfig").extras);
+    info = KeptSkillExtras<SkillInfo>(Required(SkillData().SkillConfig().get(), "skillConfig").extras);
     interval = info->activateTime;
     waveIndex = 0;
     slowAnim = AnimationSpeedWindow(info->slowFrom, info->slowTo, info->slowSpeed);
