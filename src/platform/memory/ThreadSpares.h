@@ -88,6 +88,10 @@ public:
         items.push_back(std::move(item));
     }
     std::size_t KeptCount() const { return items.size(); }
+    std::size_t KeptWithRoom(std::size_t room) const {
+        return static_cast<std::size_t>(
+            std::count_if(items.begin(), items.end(), [room](const Item& item) { return item.capacity() >= room; }));
+    }
 
     // As many as the objects a battle ends within one tick (a monster and
     // its parts, the effects of a wave's last blow).
@@ -156,6 +160,21 @@ std::string TakeSpareText(std::string_view head = {}, std::string_view tail = {}
 // Empties the text and keeps its room for the next TakeSpareText; a text
 // that fits the string itself has none worth keeping.
 void GiveBackText(std::string& text);
+
+// Keeps empty lists with room for `room` items among this thread's spares
+// until `count` such are kept: at a load, for lists an owner takes in play
+// (TakeSpareList, MakeRoom), so that the first ones taken there find room
+// instead of growing.
+template <class T>
+void KeepSpareLists(std::size_t count, std::size_t room) {
+    auto* spares = ThreadSpares<std::vector<T>>::OfThisThread();
+    if (!spares) return;
+    for (std::size_t kept = spares->KeptWithRoom(room); kept < count; ++kept) {
+        std::vector<T> list;
+        list.reserve(room);
+        spares->Keep(std::move(list));
+    }
+}
 
 // Gives the empty list room for at least `room` items: the room of one of
 // the last lists handed back when one has enough (the list's own goes back

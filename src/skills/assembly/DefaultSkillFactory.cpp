@@ -33,12 +33,16 @@
 #include "skills/engine/modifiers/ModifierSupport.h"
 #include "skills/engine/modifiers/ModifierStatsAdjustment.h"
 #include "skills/engine/projectiles/CollisionPassScratch.h"
+#include "skills/kinds/DefaultMeleeSkill.h"
 #include "skills/kinds/DefaultOnHitTargetListener.h"
+#include "skills/kinds/DefaultRangerSkill.h"
 #include "skills/kinds/DoubleJumpSkill.h"
 #include "skills/kinds/ShippedFrameHandlers.h"
+#include "skills/kinds/SkillUtils.h"
 #include "skills/kinds/SkillTriggerController.h"
 #include "platform/json/Mapper.h"
 #include "platform/memory/RecycledBlocks.h"
+#include "platform/memory/ThreadSpares.h"
 
 namespace skills {
 
@@ -102,6 +106,34 @@ std::unique_ptr<CameraFx> MakeCameraFx(const CameraFxConfig& config) {
         }
     }
     throw core::InvalidOperationError("Unsupported camera effect type");
+}
+
+// The adjustment of skills that no hero build changes. It has no state, so
+// every skill shares one; PrepareForCasts makes it at the battle's load, as
+// the fight's first cast would otherwise make it (and have the C library
+// note its end).
+const std::shared_ptr<const ModifierStatsAdjustment>& UnchangedStatsAdjustment() {
+    static const std::shared_ptr<const ModifierStatsAdjustment> unchanged =
+        std::make_shared<const ModiferStatsAdjustmentWithOriginValue>();
+    return unchanged;
+}
+
+// Spare lists for the effect frames of these records, each with room for
+// the most templates a frame lists: a cast's frames take them, and the
+// fight's first casts would otherwise grow new ones.
+void KeepVfxTemplateLists(const std::vector<SkillConfig>& records) {
+    std::size_t frames = 0;
+    std::size_t mostPaths = 0;
+    for (const SkillConfig& record : records) {
+        for (const EventFrameConfig& efc : record.eventFrameConfigs) {
+            if (efc.eventType != static_cast<int32_t>(EventType::Vfx)) continue;
+            std::size_t paths = 0;
+            efc.ForEachVfxAssetPath([&paths](std::string_view) { ++paths; });
+            ++frames;
+            mostPaths = std::max(mostPaths, paths);
+        }
+    }
+    if (frames > 0) platform::memory::KeepSpareLists<TemplateRef>(frames, mostPaths);
 }
 
 template <class T>
@@ -234,10 +266,15 @@ const std::string& DefaultSkillFactory::SkillClassFullName(const std::string& sk
 
 void DefaultSkillFactory::PrepareForCasts(const std::vector<SkillConfig>& records) {
     static_cast<void>(ShippedFrameHandlers());
+    static_cast<void>(UnchangedStatsAdjustment());
     for (const SkillConfig& record : records) static_cast<void>(SkillClassFullName(record.skillClassName));
+    KeepVfxTemplateLists(records);
     PrepareCollisionPassScratch();
     ProjectileEntityFactory::PrepareForLaunches();
     SkillTriggerController::PrepareForFirings();
+    DefaultMeleeSkill::PrepareForCasts();
+    DefaultRangerSkill::ImpactPositions::PrepareForHits();
+    SkillUtils::PrepareForTargetSearches();
 }
 
 bool DefaultSkillFactory::IsHeroDashSkill(const SkillConfig& sc) { return sc.animationName == "Dash"; }
@@ -279,9 +316,7 @@ float DefaultSkillFactory::AdjustScalePower(const config::SkillConfigId&, float 
 
 std::shared_ptr<const ModifierStatsAdjustment> DefaultSkillFactory::ConstructModifierStatsAdjustment(
     const config::SkillConfigId&) {
-    // The adjustment has no state, so every skill can share one.
-    static const auto unchanged = std::make_shared<const ModiferStatsAdjustmentWithOriginValue>();
-    return unchanged;
+    return UnchangedStatsAdjustment();
 }
 
 float DefaultSkillFactory::AdjustSkillPower(const config::SkillConfigId&, float origin) { return origin; }

@@ -188,8 +188,10 @@ public:
     static std::string ConstructSkillClassFullName(std::string_view skillClassName);
     // At a battle's load, on the battle's thread: what the first casts of
     // these records would make once for the thread (each record's class full
-    // name, the default skills' table of frame handlers, the projectiles'
-    // collision-pass room), so that the fight does not.
+    // name, the default skills' table of frame handlers, the shared unchanged
+    // stats adjustment, the projectiles' collision-pass room, spare lists
+    // with room for the frames, launches, hits and target searches), so that
+    // the fight does not.
     static void PrepareForCasts(const std::vector<SkillConfig>& records);
     static bool IsHeroDashSkill(const SkillConfig& sc);
 

@@ -19,6 +19,7 @@
 #include "core/ecs/EntityWorld.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/memory/RecycledCallable.h"
+#include "platform/memory/ThreadSpares.h"
 #include "skills/assembly/Dependencies.h"
 #include "skills/assembly/ProjectileFactory.h"
 #include "skills/assembly/SkillData.h"
@@ -117,6 +118,13 @@ void DefaultMeleeSkill::Interrupt() {
     Skill::Interrupt();
     CleanVfxs();
     StopListeningToFallEnd();
+}
+
+void DefaultMeleeSkill::PrepareForCasts() {
+    // A melee damage frame launches one hitbox, and an effect frame plays its
+    // one template.
+    platform::memory::KeepSpareLists<std::shared_ptr<Projectile>>(1, 1);
+    platform::memory::KeepSpareLists<VfxToPlay>(1, 1);
 }
 
 // --- Damage frames ---

@@ -63,6 +63,10 @@ public:
     // Listens to the caster's landings from here on; the dependencies
     // outlive the skill.
     explicit DefaultMeleeSkill(const Dependencies& dependencies);
+    // At a battle's load, on the battle's thread: the spare lists a launch
+    // and an effect frame take, with room, so that the first casts of the
+    // fight do not grow them.
+    static void PrepareForCasts();
     // Stops listening to the landings when the skill ends unfinished.
     ~DefaultMeleeSkill() override;
     // See DefaultSkill: the release also stops listening to the landings,

@@ -53,6 +53,9 @@ public:
 
         // A target that cannot be measured is logged and gets no point.
         virtual const std::vector<Vector3>& Show();
+        // At a battle's load, on the battle's thread: the spare lists a hit
+        // takes, with room, so that the fight's first hits do not grow them.
+        static void PrepareForHits();
 
     private:
         // The centre of the target's body box; fails for a target without a

@@ -18,6 +18,7 @@
 #include "core/ecs/EntityWorld.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/memory/ObjectList.h"
+#include "platform/memory/ThreadSpares.h"
 #include "skills/assembly/SkillData.h"
 #include "skills/engine/Character.h"
 #include "skills/engine/Collision.h"
@@ -131,6 +132,13 @@ void DefaultRangerSkill::PlayImpactVfx(Projectile& projectile, std::span<skills:
     } catch (const std::exception& error) {
         core::DLog::LogException(error);
     }
+}
+
+void DefaultRangerSkill::ImpactPositions::PrepareForHits() {
+    // Room for the handful of targets a shot hits.
+    constexpr std::size_t kHitTargetsRoom = 8;
+    platform::memory::KeepSpareLists<std::pair<int32_t, Vector3>>(1, kHitTargetsRoom);
+    platform::memory::KeepSpareLists<Vector3>(1, kHitTargetsRoom);
 }
 
 const std::vector<Vector3>& DefaultRangerSkill::ImpactPositions::Show() {

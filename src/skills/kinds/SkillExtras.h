@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -35,31 +36,34 @@ Info ReadSkillExtras(std::string_view extras) {
     return std::move(read).Value();
 }
 
-// The kept decoding of a copyable record's text; a text not kept yet is
-// decoded into decodedNow, then kept while there is room (none is answered
-// when there is no room). The answer holds until the thread keeps another
-// text.
+// Whether the extras are blank, which reads as the record as constructed.
+inline bool BlankSkillExtras(std::string_view extras) {
+    return extras.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+// The kept decoding of a record's text, shared read-only; a text not kept
+// yet is decoded, and kept while there is room. A skill that only reads its
+// record holds this one, so that a skill made or restarted for a cast copies
+// none of the lists and texts the record holds.
 template <class Info>
-const Info* KeptSkillExtras(std::string_view extras, Info& decodedNow) {
-    thread_local std::vector<std::pair<std::string, Info>> decoded;
+std::shared_ptr<const Info> KeptSkillExtras(std::string_view extras) {
+    thread_local std::vector<std::pair<std::string, std::shared_ptr<const Info>>> decoded;
     for (const auto& [text, info] : decoded) {
-        if (text == extras) return &info;
+        if (text == extras) return info;
     }
-    decodedNow = ReadSkillExtras<Info>(extras);
-    if (decoded.size() >= kKeptSkillExtras) return nullptr;
-    return &decoded.emplace_back(std::string(extras), decodedNow).second;
+    auto info = std::make_shared<const Info>(BlankSkillExtras(extras) ? Info{} : ReadSkillExtras<Info>(extras));
+    if (decoded.size() < kKeptSkillExtras) decoded.emplace_back(std::string(extras), info);
+    return info;
 }
 
 // Records that own what they hold (no copies) are decoded at every call.
 template <class Info>
 Info DecodeSkillExtras(std::string_view extras) {
-    if (extras.find_first_not_of(" \t\r\n") == std::string_view::npos) return Info{};
+    if (BlankSkillExtras(extras)) return Info{};
     if constexpr (!std::is_copy_constructible_v<Info>) {
         return ReadSkillExtras<Info>(extras);
     } else {
-        Info decodedNow;
-        if (const Info* kept = KeptSkillExtras<Info>(extras, decodedNow)) return *kept;
-        return decodedNow;
+        return *KeptSkillExtras<Info>(extras);
     }
 }
 
@@ -70,16 +74,10 @@ template <class Info>
 void DecodeSkillExtrasInto(Info& into, std::string_view extras) {
     if constexpr (!std::is_copy_constructible_v<Info> || !std::is_copy_assignable_v<Info>) {
         into = DecodeSkillExtras<Info>(extras);
-    } else if (extras.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+    } else if (BlankSkillExtras(extras)) {
         into = Info{};
     } else {
-        Info decodedNow;
-        const Info* kept = KeptSkillExtras<Info>(extras, decodedNow);
-        if (kept != nullptr) {
-            into = *kept;
-        } else {
-            into = std::move(decodedNow);
-        }
+        into = *KeptSkillExtras<Info>(extras);
     }
 }
 

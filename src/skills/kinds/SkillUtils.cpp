@@ -43,7 +43,17 @@ std::vector<Character*> ShuffledSkillTargets(BattleRandom& random, const std::ve
     return shuffled;
 }
 
+// Room for the fighters one search finds: a battle has a few dozen at most.
+constexpr std::size_t kFoundFightersRoom = 32;
+// A search's own list and its shuffled copy.
+constexpr std::size_t kFoundListsAtOnce = 2;
+
 }  // namespace
+
+void PrepareForTargetSearches() {
+    platform::memory::KeepSpareLists<Character*>(kFoundListsAtOnce, kFoundFightersRoom);
+    platform::memory::KeepSpareLists<std::size_t>(1, kFoundFightersRoom);
+}
 
 std::vector<Character*> FindTargetsPosition(Environment& environment, Character& caster,
                                             float radiusToFindTarget, AutoFindTargetMode autoFindTargetMode,

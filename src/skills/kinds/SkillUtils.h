@@ -26,6 +26,11 @@ enum class AutoFindTargetMode : int32_t { None = -1, Nearest = 0, Random = 1 };
 // through the battle's seeded generator.
 namespace SkillUtils {
 
+// At a battle's load, on the battle's thread: spare lists with room for the
+// fighters a search finds, for the searches below and the environment's, so
+// that the fight's first ones do not grow them.
+void PrepareForTargetSearches();
+
 // The search below centred on the caster's position.
 std::vector<Character*> FindTargetsPosition(Environment& environment, Character& caster,
                                             float radiusToFindTarget, AutoFindTargetMode autoFindTargetMode,

@@ -142,6 +142,44 @@ TEST(ThreadSparesTest, MakeRoomTakesTheKeptListWithTheLeastEnoughRoomAndHandsIts
     });
 }
 
+// A load keeps lists with room for the takers in play: only as many as are
+// missing, counting the kept ones that have the room already.
+TEST(ThreadSparesTest, ListsKeptAheadAddOnlyThoseMissingAndServeTakersWithoutGrowing) {
+    struct Case {
+        const char* what;
+        std::initializer_list<std::size_t> keptRooms;  // handed back oldest first
+        std::size_t count;
+        std::size_t room;
+        std::size_t keptAfter;
+    };
+    const Case cases[] = {
+        {"none kept: all of them are made", {}, 3, 8, 3},
+        {"kept ones with the room count", {8, 16}, 3, 8, 3},
+        {"kept ones with too little room do not", {2, 8}, 2, 8, 3},
+        {"enough kept: none is made", {8, 8}, 1, 8, 2},
+    };
+    for (const Case& c : cases) {
+        OnAFreshThread([&] {
+            HandBackLists(c.keptRooms);
+            KeepSpareLists<int>(c.count, c.room);
+            auto* spares = ThreadSpares<std::vector<int>>::OfThisThread();
+            EXPECT_EQ(spares->KeptCount(), c.keptAfter) << c.what;
+            EXPECT_GE(spares->KeptWithRoom(c.room), c.count) << c.what;
+        });
+    }
+    OnAFreshThread([] {
+        KeepSpareLists<int>(2, 4);
+        const std::size_t before = testsupport::AllocationCount();
+        std::vector<int> first = TakeSpareList<int>();
+        std::vector<int> second = TakeSpareList<int>();
+        for (int value = 0; value < 4; ++value) {
+            first.push_back(value);
+            second.push_back(value);
+        }
+        EXPECT_EQ(testsupport::AllocationCount() - before, 0u) << "each taker fills a kept room";
+    });
+}
+
 TEST(ThreadSparesTest, ASpareTextHoldsExactlyWhatItIsTakenForInTheRoomOfAGivenBackOne) {
     OnAFreshThread([] {
         std::string name = TakeSpareText("Proxy-", "effects/hits/a-long-path-to-a-spark");

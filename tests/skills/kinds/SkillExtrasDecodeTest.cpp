@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
@@ -41,6 +42,28 @@ TEST(SkillExtrasDecodeTest, ATextThatIsNoRecordFailsAtEveryDecode) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         EXPECT_THROW(DecodeSkillExtras<Info>(R"({"jumpHeight": "high"})"), core::ArgumentError) << attempt;
     }
+}
+
+// A skill that only reads its record shares the thread's decoding: the
+// casts of one text read one record, and a text of its own reads its own.
+TEST(SkillExtrasDecodeTest, SharedExtrasAreOneRecordPerTextReadAsDecoded) {
+    std::thread([] {
+        const std::string text = TextOfHeight(3);
+        const std::shared_ptr<const Info> first = KeptSkillExtras<Info>(text);
+        const std::size_t before = testsupport::AllocationCount();
+        const std::shared_ptr<const Info> again = KeptSkillExtras<Info>(text);
+        EXPECT_EQ(testsupport::AllocationCount() - before, 0u) << "a kept text is shared, not copied";
+        EXPECT_EQ(again, first);
+        EXPECT_EQ(first->jumpHeight, 3.0f);
+        EXPECT_EQ(first->animation, "Jump3");
+        EXPECT_EQ(DecodeSkillExtras<Info>(text).animation, "Jump3") << "the copying decode reads the same record";
+
+        const std::shared_ptr<const Info> other = KeptSkillExtras<Info>(TextOfHeight(4));
+        EXPECT_NE(other, first);
+        EXPECT_EQ(other->jumpHeight, 4.0f);
+        EXPECT_EQ(KeptSkillExtras<Info>(" \n")->animation, "") << "a blank text is the record as constructed";
+        EXPECT_THROW(KeptSkillExtras<Info>(R"({"jumpHeight": "high"})"), core::ArgumentError);
+    }).join();
 }
 
 SkillConfig RecordOf(std::string className, std::string extras) {

@@ -72,9 +72,10 @@ void DrawAsFirstMaterial(Renderer& renderer, std::shared_ptr<Material> material)
 // the weapon changes too. Fighters swap between the few looks of their
 // templates at every freeze and curse, so each pair is kept for the thread
 // and the answer's callbacks hold a pointer to it (and the component's
-// serial), small enough to need no memory of their own.
+// serial), small enough to need no memory of their own. The path is one of
+// the texts that last (see ChangeMaterial), so the pair holds it as it is.
 struct MaterialLoad {
-    std::string path;
+    std::string_view path;
     bool weaponAlso = false;
 };
 
@@ -84,7 +85,7 @@ const MaterialLoad& KeptMaterialLoad(std::string_view path, bool weaponAlso) {
     for (const MaterialLoad& load : loads) {
         if (load.weaponAlso == weaponAlso && load.path == path) return load;
     }
-    return loads.emplace_back(MaterialLoad{std::string(path), weaponAlso});
+    return loads.emplace_back(MaterialLoad{path, weaponAlso});
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "core/DLog.h"
 #include "core/Errors.h"
-#include "platform/memory/ThreadSpares.h"
+#include "platform/memory/SpareNames.h"
 #include "skills/engine/status/ModifierVfxManager.h"
 
 namespace skills {
@@ -20,25 +20,17 @@ platform::engine::SceneObject* SpawnEffectGuarded(ModifierVfxTarget& target, con
     }
 }
 
-LoopingEffect::~LoopingEffect() {
-    ReleaseLoop();
-    platform::memory::GiveBackText(loopPath);
-}
+LoopingEffect::~LoopingEffect() { ReleaseLoop(); }
 
 void LoopingEffect::Play(const std::string& path, Vector3 position) {
     if (effect) return;
     effect = SpawnEffectGuarded(target, path, position);
     if (!effect) return;
     ReleaseLoop();
-    // Statuses with loops come and go with the hits: the path takes the room
-    // an ended loop's path left.
-    if (loopPath.capacity() < path.size()) {
-        platform::memory::GiveBackText(loopPath);
-        loopPath = platform::memory::TakeSpareText(path);
-    } else {
-        loopPath.assign(path);
-    }
-    target.HoldStatusLoop(loopPath);
+    // Statuses with loops come and go with the hits, over the few paths of
+    // the effect table (kept lasting when it is read) and of the buffs.
+    loopPath = &platform::memory::LastingText(path);
+    target.HoldStatusLoop(*loopPath);
 }
 
 void LoopingEffect::MoveTo(Vector3 position) {
@@ -54,9 +46,9 @@ void LoopingEffect::Return() {
 }
 
 void LoopingEffect::ReleaseLoop() {
-    if (loopPath.empty()) return;
-    target.ReleaseStatusLoop(loopPath);
-    loopPath.clear();
+    if (loopPath == nullptr) return;
+    target.ReleaseStatusLoop(*loopPath);
+    loopPath = nullptr;
 }
 
 }  // namespace skills

@@ -38,8 +38,8 @@ private:
 
     ModifierVfxTarget& target;
     platform::engine::SceneObject* effect = nullptr;
-    // The effect's path while its status loop is held.
-    std::string loopPath;
+    // The effect's path while its status loop is held: the lasting copy.
+    const std::string* loopPath = nullptr;
 };
 
 }  // namespace skills

@@ -7,6 +7,7 @@
 #include "platform/Error.h"
 #include "platform/json/Json.h"
 #include "platform/json/Mapper.h"
+#include "platform/memory/SpareNames.h"
 
 namespace skills {
 
@@ -101,6 +102,12 @@ platform::engine::Result<HackToolsForEffector> HackToolsForEffector::Read(std::s
         HackToolsForEffector asset{std::vector<EffectEditorInfo>{}};
         platform::json::ReadContext context;
         JsonFields().Read(platform::json::Parse(text), asset, context);
+        // The status loops hold the effects' paths as lasting texts; kept
+        // here, at the read, so that a status first met in a fight finds its
+        // path kept.
+        for (const EffectEditorInfo& entry : asset.entries) {
+            static_cast<void>(platform::memory::LastingText(entry.path));
+        }
         return asset;
     } catch (const platform::Error& error) {
         return platform::engine::Failure{error.what()};

@@ -58,9 +58,9 @@ const platform::json::FieldTable<Monster4005Skill2::SkillInfo>& Monster4005Skill
 
 Monster4005Skill2::Monster4005Skill2(const Dependencies& dependencies)
     : DefaultMeleeSkill(dependencies),
-      info(DecodeSkillExtras<SkillInfo>(Required(SkillData().SkillConfig().get(), "skillConfig").extras)),
-      interval(info.activateTime),
-      slowAnim(info.slowFrom, info.slowTo, info.slowSpeed) {}
+      info(KeptSkillExtras<SkillInfo>(Required(SkillData().SkillConfig().get(), "skillConfig").extras)),
+      interval(info->activateTime),
+      slowAnim(info->slowFrom, info->slowTo, info->slowSpeed) {}
 
 Monster4005Skill2::~Monster4005Skill2() = default;
 
@@ -79,10 +79,10 @@ void Monster4005Skill2::ReleaseCast() {
 
 void Monster4005Skill2::RestartCast(const Dependencies& d) {
     DefaultMeleeSkill::RestartCast(d);
-    DecodeSkillExtrasInto(info, Required(SkillData().SkillConfig().get(), "skillConfig").extras);
-    interval = info.activateTime;
+    info = KeptSkillExtras<SkillInfo>(Required(SkillData().SkillConfig().get(), "skillConfig").extras);
+    interval = info->activateTime;
     waveIndex = 0;
-    slowAnim = AnimationSpeedWindow(info.slowFrom, info.slowTo, info.slowSpeed);
+    slowAnim = AnimationSpeedWindow(info->slowFrom, info->slowTo, info->slowSpeed);
     isRooted = false;
 }
 
@@ -157,7 +157,7 @@ void Monster4005Skill2::OnUpdate(float dt) {
     DefaultMeleeSkill::OnUpdate(dt);
     if (!isRooted) {
         interval -= dt;
-        if (interval <= 0.0f && waveIndex < info.rootCount) {
+        if (interval <= 0.0f && waveIndex < info->rootCount) {
             interval = GetSpawnInterval(waveIndex);
             ++waveIndex;
             SpawnRoot();
@@ -184,20 +184,20 @@ void Monster4005Skill2::OnVfxPlayed(EventFrame& fromEventFrame, int32_t vfxId, p
 }
 
 float Monster4005Skill2::GetSpawnInterval(int32_t count) {
-    if (info.spawnIntervalMode == SpawnIntervalMode::Sequential && !info.spawnIntervals.empty()) {
-        const auto size = static_cast<int32_t>(info.spawnIntervals.size());
-        return info.spawnIntervals[static_cast<std::size_t>(count % size)];
+    if (info->spawnIntervalMode == SpawnIntervalMode::Sequential && !info->spawnIntervals.empty()) {
+        const auto size = static_cast<int32_t>(info->spawnIntervals.size());
+        return info->spawnIntervals[static_cast<std::size_t>(count % size)];
     }
-    return SkillUtils::RandomAmplitude(Environment().BattleRandom(), info.spawnInterval, info.spawnIntervalAmplitude,
-                                       info.spawnIntervalDensity);
+    return SkillUtils::RandomAmplitude(Environment().BattleRandom(), info->spawnInterval, info->spawnIntervalAmplitude,
+                                       info->spawnIntervalDensity);
 }
 
 void Monster4005Skill2::SpawnRoot() {
     const skills::Character& caster = *Caster();
     const float facing = caster.FacingDirection();
     const Vector2 relative = GetTargetRelativePos();
-    const float spread =
-        SkillUtils::RandomAmplitude(Environment().BattleRandom(), relative.x, info.rootPosAmplitude, info.rootPosDensity);
+    const float spread = SkillUtils::RandomAmplitude(Environment().BattleRandom(), relative.x, info->rootPosAmplitude,
+                                                     info->rootPosDensity);
     Vector3 target = caster.Position() + Vector3{spread, 0.0f, 0.0f} * -facing;
     target.x = ClampXByMap(target.x);
     const Vector3 fromCaster = (target - caster.Position()) * -facing;
@@ -214,20 +214,20 @@ Vector2 Monster4005Skill2::GetTargetRelativePos() {
     const float dx = std::abs(target.Position().x - caster.Position().x);
     // The next search lists in this one's room.
     platform::memory::GiveBackList(found);
-    const float d = std::max(info.minRange, std::min(dx, info.maxRange));
+    const float d = std::max(info->minRange, std::min(dx, info->maxRange));
     return {-(side * d * caster.FacingDirection()), 0.0f};
 }
 
 float Monster4005Skill2::ClampXByMap(float x) const {
-    const float left = Environment().MostLeftOfMap() + info.padding;
-    const float right = Environment().MostRightOfMap() - info.padding;
+    const float left = Environment().MostLeftOfMap() + info->padding;
+    const float right = Environment().MostRightOfMap() - info->padding;
     return std::max(left, std::min(x, right));
 }
 
 void Monster4005Skill2::SpawnDamage(Vector2 relativePos) {
     if (damageFrame == nullptr) return;
     std::unique_ptr<EventFrame> root = EventFrame::CloneFromOtherDamageWithMeleeProjectile(*damageFrame);
-    root->SetFrame(damageFrame->Frame() + info.spawnDelay + Elapsed());
+    root->SetFrame(damageFrame->Frame() + info->spawnDelay + Elapsed());
     Required(root->Damage(), "Damage").SetSpawnPosition(relativePos);
     DefaultMeleeSkill::AddEventFrame(std::move(root));
 }

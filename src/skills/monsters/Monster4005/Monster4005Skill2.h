@@ -123,7 +123,7 @@ public:
     Vector2 GetTargetRelativePos();
     float ClampXByMap(float x) const;
 
-    const SkillInfo& Info() const { return info; }
+    const SkillInfo& Info() const { return *info; }
     bool IsRooted() const { return isRooted; }
     int32_t WaveIndex() const { return waveIndex; }
     // Seconds to the next root.
@@ -147,7 +147,9 @@ private:
     StandStillDragTrajectory* DragOf(const Projectile& projectile) const;
     void RestoreAnimationSpeed();
 
-    SkillInfo info;
+    // The record's extras as the thread keeps them decoded (read at the
+    // battle's load), shared by every cast of the record.
+    std::shared_ptr<const SkillInfo> info;
     std::unique_ptr<EventFrame> damageFrame;
     std::unique_ptr<EventFrame> vfxFrame;
     std::unique_ptr<EventFrame> startupVfxFrame;
