@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <iterator>
 #include <new>
@@ -156,6 +157,11 @@ std::string TakeSpareText(std::string_view head = {}, std::string_view tail = {}
 // Empties the text and keeps its room for the next TakeSpareText; a text
 // that fits the string itself has none worth keeping.
 void GiveBackText(std::string& text);
+// Sets the text to `value`: in its own room when that is enough, else in the
+// room of a handed-back text that fits (its own room going back), so that a
+// text set again with longer values (a label's, a sprite's name) takes the
+// room ended texts left rather than growing.
+void AssignInSpareRoom(std::string& text, std::string_view value);
 
 // Gives the empty list room for at least `room` items: the room of one of
 // the last lists handed back when one has enough (the list's own goes back
@@ -174,6 +180,25 @@ void MakeRoom(std::vector<T>& list, std::size_t room) {
         }
     }
     list.reserve(room);
+}
+
+// Makes sure the last lists this thread keeps include `count` (up to
+// ThreadSpares::kFitLookBack) with room for `room` items, making the missing
+// ones now: at the load of an owner whose lists are filled in play and leave
+// with what they are handed to (a battle's dropped pieces), so that those
+// take the room made here. Lists kept with enough room count, so loads over
+// and over make no more than play used up.
+template <class T>
+void KeepSpareRooms(std::size_t count, std::size_t room) {
+    auto* spares = ThreadSpares<std::vector<T>>::OfThisThread();
+    if (!spares || room == 0) return;
+    std::array<std::vector<T>, ThreadSpares<std::vector<T>>::kFitLookBack> rooms;
+    const std::size_t made = std::min(count, rooms.size());
+    for (std::size_t i = 0; i < made; ++i) {
+        rooms[i] = spares->TakeFitting(room);
+        rooms[i].reserve(room);
+    }
+    for (std::size_t i = 0; i < made; ++i) spares->Keep(std::move(rooms[i]));
 }
 
 // Moves the items of a full list, in order, into the room of one of the last
