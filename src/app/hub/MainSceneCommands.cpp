@@ -99,7 +99,7 @@ ShowMainScenePopupCmd::ShowMainScenePopupCmd(const platform::inject::InjectionBi
       loader(binder.TryGet<app::SceneLoader>()),
       clock(binder.TryGet<platform::engine::TimeSource>()) {}
 
-std::string ShowMainScenePopupCmd::GetAssetPath() const { return MainScenePopup::kTemplatePath; }
+std::string_view ShowMainScenePopupCmd::GetAssetPath() const { return MainScenePopup::kTemplatePath; }
 
 void ShowMainScenePopupCmd::Execute() {
     helpers::Utils::InitRandomSeed(helpers::TimeUtils::CurrentTimeInSecond());

@@ -65,7 +65,7 @@ public:
     static constexpr double kTestButtonResetSeconds = 0.5;
 
     explicit ShowMainScenePopupCmd(const platform::inject::InjectionBinder& binder);
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     void Execute() override;
 
 private:
@@ -81,7 +81,7 @@ class ShowMainSceneSubPopupCmd final : public ShellShowPopupCmd<MainSceneSubPopu
 public:
     explicit ShowMainSceneSubPopupCmd(const platform::inject::InjectionBinder& binder);
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return MainSceneSubPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return MainSceneSubPopup::kTemplatePath; }
     void Execute(MainSceneSubPopup::Mode mode) override;
 
 private:

@@ -84,7 +84,7 @@ class ShowCharacterLevelUpPopupCmd final : public ui::ShellShowPopupCmd<ui::Show
 public:
     explicit ShowCharacterLevelUpPopupCmd(const platform::inject::InjectionBinder& binder);
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return CharacterLevelUPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return CharacterLevelUPopup::kTemplatePath; }
     void Execute(ui::ShowPopupNotifyParameter parameter) override;
 
 private:

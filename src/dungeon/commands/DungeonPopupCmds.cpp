@@ -23,13 +23,13 @@
 
 namespace dungeon {
 
-std::string ShowBossNamePopupCmd::GetAssetPath() const { return BossNamePopup::kTemplatePath; }
+std::string_view ShowBossNamePopupCmd::GetAssetPath() const { return BossNamePopup::kTemplatePath; }
 
 void ShowBossNamePopupCmd::Execute(std::string name, float delay) {
     GetInstance<BossNamePopup>().Show(std::move(name), delay);
 }
 
-std::string ShowDungeonLosePopupCmd::GetAssetPath() const { return DungeonLosePopup::kTemplatePath; }
+std::string_view ShowDungeonLosePopupCmd::GetAssetPath() const { return DungeonLosePopup::kTemplatePath; }
 
 void ShowDungeonLosePopupCmd::Execute(ShowDungeonLosePopupParameters parameters) {
     GetInstance<DungeonLosePopup>().Show(parameters);
@@ -44,26 +44,26 @@ ShowDungeonPausePopupCmd::ShowDungeonPausePopupCmd(PopupServices services,
 ShowDungeonPausePopupCmd::ShowDungeonPausePopupCmd(const platform::inject::InjectionBinder& binder)
     : ShowDungeonPausePopupCmd(PopupServices::Of(binder), binder.Get<PauseDungeonTimeSignal>().get()) {}
 
-std::string ShowDungeonPausePopupCmd::GetAssetPath() const { return DungeonPausePopup::kTemplatePath; }
+std::string_view ShowDungeonPausePopupCmd::GetAssetPath() const { return DungeonPausePopup::kTemplatePath; }
 
 void ShowDungeonPausePopupCmd::Execute() {
     pauseDungeonTimeSignal->Dispatch(true);
     GetInstance<DungeonPausePopup>().Show();
 }
 
-std::string ShowDungeonResurrectionPopupCmd::GetAssetPath() const {
+std::string_view ShowDungeonResurrectionPopupCmd::GetAssetPath() const {
     return DungeonResurrectionPopup::kTemplatePath;
 }
 
 void ShowDungeonResurrectionPopupCmd::Execute() { GetInstance<DungeonResurrectionPopup>().Show(); }
 
-std::string ShowDungeonPickupPopupCmd::GetAssetPath() const { return DungeonPickupPopup::kTemplatePath; }
+std::string_view ShowDungeonPickupPopupCmd::GetAssetPath() const { return DungeonPickupPopup::kTemplatePath; }
 
 void ShowDungeonPickupPopupCmd::Execute(DungeonPickupParameters parameters) {
     GetInstance<DungeonPickupPopup>().Show(std::move(parameters));
 }
 
-std::string ShowDungeonWinBonusRewardPopupCmd::GetAssetPath() const {
+std::string_view ShowDungeonWinBonusRewardPopupCmd::GetAssetPath() const {
     return DungeonWinBonusRewardPopup::kTemplatePath;
 }
 
@@ -88,7 +88,7 @@ std::string RarityName(const userdata::ItemInfo& reward) {
 
 }  // namespace
 
-std::string ShowDungeonWinPopupCmd::GetAssetPath() const { return DungeonWinPopup::kTemplatePath; }
+std::string_view ShowDungeonWinPopupCmd::GetAssetPath() const { return DungeonWinPopup::kTemplatePath; }
 
 ShowDungeonWinPopupCmd::ShowDungeonWinPopupCmd(PopupServices services) : BaseShowPopupCmd(services) {}
 

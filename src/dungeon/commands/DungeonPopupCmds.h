@@ -29,7 +29,7 @@ public:
         : BaseShowPopupCmd(PopupServices::Of(binder)) {}
 
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     std::string GetInjectName() const override { return {}; }
     void Execute(std::string name, float delay) override;
 };
@@ -41,7 +41,7 @@ public:
         : BaseShowPopupCmd(PopupServices::Of(binder)) {}
 
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     std::string GetInjectName() const override { return {}; }
     void Execute(ShowDungeonLosePopupParameters parameters) override;
 };
@@ -54,7 +54,7 @@ public:
         : BaseShowPopupCmd(PopupServices::Of(binder)) {}
 
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     std::string GetInjectName() const override { return {}; }
     void Execute() override;
 };
@@ -67,7 +67,7 @@ public:
     explicit ShowDungeonPausePopupCmd(const platform::inject::InjectionBinder& binder);
 
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_3; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     std::string GetInjectName() const override { return {}; }
     void Execute() override;
 
@@ -82,7 +82,7 @@ public:
     explicit ShowDungeonPickupPopupCmd(const platform::inject::InjectionBinder& binder)
         : BaseShowPopupCmd(PopupServices::Of(binder)) {}
 
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     std::string GetInjectName() const override { return {}; }
     void Execute(DungeonPickupParameters parameters) override;
 };
@@ -98,7 +98,7 @@ public:
         : BaseShowPopupCmd(PopupServices::Of(binder)) {}
 
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     std::string GetInjectName() const override { return {}; }
     void Execute(ItemInfoList reward) override;
 };
@@ -122,7 +122,7 @@ public:
     explicit ShowDungeonWinPopupCmd(const platform::inject::InjectionBinder& binder);
 
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     std::string GetInjectName() const override { return {}; }
     void Execute(std::shared_ptr<DungeonWinParameter> parameter) override;
 

@@ -4,7 +4,7 @@
 
 namespace dungeon {
 
-std::string ShowPlayerCorpsePopupCmd::GetAssetPath() const { return PlayerCorpsePopup::kTemplatePath; }
+std::string_view ShowPlayerCorpsePopupCmd::GetAssetPath() const { return PlayerCorpsePopup::kTemplatePath; }
 
 void ShowPlayerCorpsePopupCmd::Execute(PlayerCorpse data) { GetInstance<PlayerCorpsePopup>().Show(std::move(data)); }
 

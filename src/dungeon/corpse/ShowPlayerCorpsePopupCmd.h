@@ -14,7 +14,7 @@ public:
     explicit ShowPlayerCorpsePopupCmd(const platform::inject::InjectionBinder& binder)
         : BaseShowPopupCmd(PopupServices::Of(binder)) {}
 
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     std::string GetInjectName() const override { return {}; }
     void Execute(PlayerCorpse data) override;
 };

@@ -57,6 +57,11 @@ const DungeonDropConfig* DefaultDungeonEquipmentDropLogic::DefinitionOf(int32_t 
     return definitionByDungeonId.emplace(dungeonId, std::move(found)).first->second.get();
 }
 
+int32_t DefaultDungeonEquipmentDropLogic::MostDrops() const {
+    const auto kept = definitionByDungeonId.find(dungeon.GetNode());
+    return kept == definitionByDungeonId.end() || !kept->second ? 0 : kept->second->MaxDropCount();
+}
+
 void DefaultDungeonEquipmentDropLogic::PrepareDefinitionOf(int32_t dungeonId) {
     const DungeonDropConfig* drop = DefinitionOf(dungeonId);
     if (drop == nullptr) return;

@@ -42,6 +42,9 @@ public:
 
     bool Drop(const CharacterId& characterId, int32_t fromDungeonId, const config::MonsterId& monsterId,
               userdata::EquipmentConfigId& droppedEquipmentConfigId, float dropRateBonus) override;
+    // The maximum of the run's dungeon's definition when it has been looked up
+    // (PrepareDefinitionOf), else 0.
+    int32_t MostDrops() const override;
 
     // The pieces dropped so far in this battle from the dungeon.
     int32_t DropCountOf(int32_t dungeonId) const;

@@ -20,10 +20,11 @@ std::shared_ptr<DungeonEquipmentDropLogic> GameDungeonEquipmentDrops::CreateDung
     auto visuals = configs->GetConfig<config::EquipmentVisualConfig>();
     if (!visuals) throw config::ConfigDataError("The battle's drops need the table EquipmentVisualConfig");
     const auto drops = configs->GetConfig<config::JsonDungeonDropConfig>();
+    const auto rollTables = hero->GetEquipmentDropConfig();
+    rollTables->PrepareBonusStatsRolls();
     auto logic = std::make_shared<DefaultDungeonEquipmentDropLogic>(
         std::make_shared<DefaultDungeonEquipmentDropConfig>(drops),
-        std::make_shared<config::DefaultEquipmentDropLogic>(hero->GetEquipmentDropConfig()), std::move(visuals),
-        record, draws);
+        std::make_shared<config::DefaultEquipmentDropLogic>(rollTables), std::move(visuals), record, draws);
     // The run's own dungeon drops from its first kill on: its definition is
     // read now, when the table has one.
     config::JsonDungeonDropConfig::DungeonDrop row;

@@ -22,6 +22,8 @@
 #include "dungeon/run/DeadMonsterFacts.h"
 #include "dungeon/run/DungeonDataManager.h"
 #include "dungeon/run/DungeonEquipmentObtainedNotifyCache.h"
+#include "helpers/EnumNames.h"
+#include "platform/memory/ThreadSpares.h"
 #include "userdata/MainCharacterData.h"
 
 namespace dungeon {
@@ -39,6 +41,15 @@ DungeonDataManager& RunRecordOf(const core::BlackBoard& dungeonBlackBoard) {
 bool IsTutorialDungeon(const DungeonDataManager& record) {
     const config::Dungeon* tutorial = record.GetDungeonConfig().GetTutorialDungeon();
     return tutorial != nullptr && tutorial->id == record.GetNode();
+}
+
+// A copy of the piece whose bonus stats take the room of a spare list, one
+// the system's load made ready.
+userdata::EquipmentConfigId CopyInSpareRoom(const userdata::EquipmentConfigId& piece) {
+    userdata::EquipmentConfigId copy;
+    platform::memory::MakeRoom(copy.Stats, piece.Stats.size());
+    copy = piece;
+    return copy;
 }
 
 // The item descriptor of one piece.
@@ -65,6 +76,14 @@ DungeonItemDropSystem::DungeonItemDropSystem(std::shared_ptr<DungeonEquipmentDro
       notify(services.dungeonBlackBoard),
       services(services) {
     if (!this->dungeonEquipmentDropLogic) throw core::NullReferenceError("Dungeon equipment drop logic is null");
+    const int32_t mostDrops = this->dungeonEquipmentDropLogic->MostDrops();
+    if (mostDrops > 0) {
+        RunRecordOf(services.dungeonBlackBoard).MakeRoomForRewards(static_cast<std::size_t>(mostDrops));
+        // Each piece's bonus stats and the copy the rewards keep, with room
+        // for one of every stat type.
+        platform::memory::KeepSpareLists<userdata::EquipmentStat>(2 * static_cast<std::size_t>(mostDrops),
+                                                                  helpers::EnumMembers<config::StatType>().size());
+    }
     // The damage system and this one leave with the same world, and deaths
     // are raised only while it updates, so the listener is never left behind.
     services.damageCalculationSystem.ListenToEntityDeath([this](core::Entity& entity) { OnEntityDeath(entity); });
@@ -159,7 +178,7 @@ void DungeonItemDropSystem::AutoPickAllEquipmentOfCurrentStage() {
 void DungeonItemDropSystem::PickUp(size_t index) {
     DropData drop = std::move(listDropDatas[index]);
     listDropDatas.erase(listDropDatas.begin() + static_cast<std::ptrdiff_t>(index));
-    RunRecordOf(services.dungeonBlackBoard).AddReward(EquipmentItem(drop.EquipmentConfigId));
+    RunRecordOf(services.dungeonBlackBoard).AddReward(EquipmentItem(CopyInSpareRoom(drop.EquipmentConfigId)));
     notify.Notify(EquipmentItem(std::move(drop.EquipmentConfigId)));
     const auto* world = services.dungeonBlackBoard.GetEntry<core::EntityWorld*>(Keys::ENTITY_WORLD);
     core::Entity* entity = world ? world->GetEntity(drop.Entity) : nullptr;

@@ -68,7 +68,8 @@ public:
         ItemDropPresentation& presentation;
     };
 
-    // Listens to the damage system's deaths for as long as that system lives.
+    // Listens to the damage system's deaths for as long as that system lives,
+    // and makes room in the run's rewards for the most pieces the logic drops.
     DungeonItemDropSystem(std::shared_ptr<DungeonEquipmentDropLogic> dungeonEquipmentDropLogic, float dropRateBonus,
                           Services services);
 

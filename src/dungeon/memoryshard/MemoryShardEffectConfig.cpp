@@ -37,7 +37,7 @@ void DestroyIfAlive(platform::engine::ObjectHandle& handle) {
 class ShowMemoryShardEffectConfigCmd final : public BaseShowPopupCmd<> {
 public:
     using BaseShowPopupCmd::BaseShowPopupCmd;
-    std::string GetAssetPath() const override { return MemoryShardEffectConfig::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return MemoryShardEffectConfig::kTemplatePath; }
     std::string GetInjectName() const override { return {}; }
     void Execute() override {}
 };

@@ -30,6 +30,10 @@ public:
     // hit of (dropRateBonus + 1) x the row's drop percentage / 100 comes up.
     virtual bool Drop(const CharacterId& characterId, int32_t fromDungeonId, const config::MonsterId& monsterId,
                       userdata::EquipmentConfigId& droppedEquipmentConfigId, float dropRateBonus) = 0;
+    // The most pieces the battle can drop (the row's maximum for the run's
+    // dungeon), 0 when it drops none: the run's rewards make room for them
+    // at the battle's load.
+    virtual int32_t MostDrops() const = 0;
 };
 
 // Where a battle's drops come from: the equipment subsystem's drop rule.

@@ -78,6 +78,9 @@ public:
     // The double-experience buff: +100 % experience.
     void SetDoubleExp();
     void AddReward(userdata::ItemInfo item) { ListReward->push_back(std::move(item)); }
+    // Room for `count` more rewards, made at the battle's load so that the
+    // pieces picked up in play add to the list without growing it.
+    void MakeRoomForRewards(std::size_t count) { ListReward->reserve(ListReward->size() + count); }
     // A copy: items added later do not show in it.
     std::vector<userdata::ItemInfo> GetRewards() const;
 

@@ -19,6 +19,7 @@ void DungeonEquipmentObtainedNotifyCache::Notify() {
     isStartQueue = true;
     auto item = std::move(queue.front());
     queue.pop_front();
+    const platform::memory::TextReserve::Lending lending(texts);
     showPickupPopupSignal->Dispatch(DungeonPickupParameters{std::move(item), [this] { Notify(); }});
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <memory>
 
+#include "platform/memory/SpareNames.h"
 #include "userdata/records/ItemInfo.h"
 
 namespace dungeon {
@@ -27,7 +29,16 @@ public:
     bool isStartQueue = false;
 
 private:
+    // The banner is made at its first showing, in play, and sets its texts
+    // (the piece's name, its icon) longer than those its template holds: in
+    // a run's first battle the thread's spare texts may have none fitting,
+    // and these rooms, made with the cache at the battle's load, serve them.
+    static constexpr std::size_t kReservedTexts = 8;
+    static constexpr std::size_t kTextRoom = 48;
+
     ShowDungeonPickupPopupSignal* showPickupPopupSignal;
+    // Lent while a notice is shown.
+    platform::memory::TextReserve texts{kReservedTexts, kTextRoom};
 };
 
 }  // namespace dungeon

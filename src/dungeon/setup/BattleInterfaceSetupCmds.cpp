@@ -25,6 +25,7 @@
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
 #include "dungeon/ui/screen/BossNamePopup.h"
 #include "dungeon/ui/screen/DungeonInterfaceView.h"
+#include "dungeon/ui/win/RewardCell.h"
 #include "dungeon/ui/HUDConfigInScene.h"
 #include "dungeon/ui/HpPotionView.h"
 #include "helpers/PopupCamera.h"
@@ -136,6 +137,8 @@ void InitBattleInterfaceCmd::Run() {
             platform::ui::PrepareLabelFontsUnder(*screen, *services.fonts);
     }
     if (services.sounds) services.sounds->Prepare(StartBossWarningEffectCmd::kWarningSound);
+    // What the pickup banner shows of the pieces the battle drops.
+    reward_cell::KeepEquipmentTexts();
 }
 
 DungeonInterfaceView& InitDungeonInterfaceCmd::GetInstance(const BattleInterfaceServices& services) {

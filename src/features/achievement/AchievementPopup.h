@@ -78,7 +78,7 @@ class ShowAchievementPopupCmd final : public ui::ShellShowPopupCmd<> {
 public:
     explicit ShowAchievementPopupCmd(const platform::inject::InjectionBinder& binder);
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return AchievementPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return AchievementPopup::kTemplatePath; }
     void Execute() override;
 
 private:

@@ -183,7 +183,7 @@ class ShowCampaignPopupCmd final : public ui::ShellShowPopupCmd<ui::ShowCampaign
 public:
     explicit ShowCampaignPopupCmd(const platform::inject::InjectionBinder& binder);
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return CampaignPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return CampaignPopup::kTemplatePath; }
     void Execute(ui::ShowCampaignParameters parameters) override;
 
 private:

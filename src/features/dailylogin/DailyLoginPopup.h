@@ -135,7 +135,7 @@ class ShowDailyLoginPopupCmd final : public ui::ShellShowPopupCmd<ui::ShowPopupN
 public:
     explicit ShowDailyLoginPopupCmd(const platform::inject::InjectionBinder& binder);
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return DailyLoginPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return DailyLoginPopup::kTemplatePath; }
     void Execute(ui::ShowPopupNotifyParameter parameter) override;
 
 private:

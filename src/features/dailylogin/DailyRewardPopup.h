@@ -106,7 +106,7 @@ class ShowDailyRewardPopupCmd final : public ui::ShellShowPopupCmd<> {
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return DailyRewardPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return DailyRewardPopup::kTemplatePath; }
     void Execute() override { GetInstance<DailyRewardPopup>().Show(); }
 };
 

@@ -133,7 +133,7 @@ class ShowDailyQuestPopupCmd final : public ui::ShellShowPopupCmd<std::function<
 public:
     explicit ShowDailyQuestPopupCmd(const platform::inject::InjectionBinder& binder);
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return DailyQuestPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return DailyQuestPopup::kTemplatePath; }
     void Execute(std::function<void()> onClose) override;
 
 private:
@@ -144,7 +144,7 @@ class ShowDailyQuestNotifyPopupCmd final : public ui::ShellShowPopupCmd<> {
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_3; }
-    std::string GetAssetPath() const override { return NewDailyQuestNotifyPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return NewDailyQuestNotifyPopup::kTemplatePath; }
     void Execute() override { GetInstance<NewDailyQuestNotifyPopup>().Show(); }
 };
 

@@ -133,7 +133,7 @@ private:
 class ShowEquipmentPopupCmd final : public ui::ShellShowPopupCmd<> {
 public:
     explicit ShowEquipmentPopupCmd(const platform::inject::InjectionBinder& binder);
-    std::string GetAssetPath() const override { return EquipmentPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return EquipmentPopup::kTemplatePath; }
     void Execute() override;
 
 private:

@@ -62,7 +62,7 @@ class ShowEquipmentPreviewPopupCmd final : public ui::ShellShowPopupCmd<ShowEqui
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return EquipmentPreviewPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return EquipmentPreviewPopup::kTemplatePath; }
     void Execute(ShowEquipmentPreviewParameter parameter) override {
         GetInstance<EquipmentPreviewPopup>().Show(std::move(parameter));
     }
@@ -76,7 +76,7 @@ public:
 
     explicit ShowEquipmentPreviewPopupInShopCmd(const platform::inject::InjectionBinder& binder);
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_4; }
-    std::string GetAssetPath() const override { return EquipmentPreviewPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return EquipmentPreviewPopup::kTemplatePath; }
     std::string GetInjectName() const override { return kInjectName; }
     void Execute(ShowEquipmentPreviewParameter parameter) override {
         GetInstance<EquipmentPreviewPopup>().Show(std::move(parameter));

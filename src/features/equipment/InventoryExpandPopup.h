@@ -74,7 +74,7 @@ class ShowInventoryExpandPopupCmd final : public ui::ShellShowPopupCmd<> {
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return InventoryExpandPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return InventoryExpandPopup::kTemplatePath; }
     void Execute() override { GetInstance<InventoryExpandPopup>().Show(); }
 };
 

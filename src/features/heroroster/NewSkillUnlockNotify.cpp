@@ -35,7 +35,7 @@ bool NewSkillUnlockNotify::IsNotify(const std::string&) {
     return queue != nullptr && !queue->IsEmpty();
 }
 
-std::string ShowNewSkillUnlockNotifyPopupCmd::GetAssetPath() const { return ui::RewardReceivePopup::kTemplatePath; }
+std::string_view ShowNewSkillUnlockNotifyPopupCmd::GetAssetPath() const { return ui::RewardReceivePopup::kTemplatePath; }
 
 ui::UnlockedSkill ShowNewSkillUnlockNotifyPopupCmd::Announcement(const config::ISkillStat& skill) {
     return {skill.icon, KindName(skill), skill.GetLocalizedName()};

@@ -39,7 +39,7 @@ class ShowNewSkillUnlockNotifyPopupCmd final : public ui::ShellShowPopupCmd<ui::
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_3; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     void Execute(ui::ShowPopupNotifyParameter parameter) override;
     void Notify();
 

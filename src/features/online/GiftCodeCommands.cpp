@@ -24,7 +24,7 @@
 
 namespace features {
 
-std::string ShowGiftCodePopupCmd::GetAssetPath() const { return GiftCodePopup::kTemplatePath; }
+std::string_view ShowGiftCodePopupCmd::GetAssetPath() const { return GiftCodePopup::kTemplatePath; }
 
 void ShowGiftCodePopupCmd::Execute() { GetInstance<GiftCodePopup>().Show(); }
 

@@ -99,7 +99,7 @@ public:
     explicit ShowFirstTimePurchasePopupCmd(const platform::inject::InjectionBinder& binder)
         : ShellShowPopupCmd(binder), binder(binder) {}
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_3; }
-    std::string GetAssetPath() const override { return kTemplatePath; }
+    std::string_view GetAssetPath() const override { return kTemplatePath; }
     void Execute() override;
 
 private:

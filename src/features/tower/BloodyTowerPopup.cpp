@@ -179,7 +179,7 @@ void BloodyTowerPopup::OnScroll(float value) {
 ShowBloodyTowerPopupCmd::ShowBloodyTowerPopupCmd(const platform::inject::InjectionBinder& binder)
     : ShellShowPopupCmd(binder), binder(binder) {}
 
-std::string ShowBloodyTowerPopupCmd::GetAssetPath() const { return BloodyTowerPopup::kTemplatePath; }
+std::string_view ShowBloodyTowerPopupCmd::GetAssetPath() const { return BloodyTowerPopup::kTemplatePath; }
 
 void ShowBloodyTowerPopupCmd::Execute() {
     ShowOverMainScene(*this, binder, false, "tower", [this] {

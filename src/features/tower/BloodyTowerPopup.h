@@ -85,7 +85,7 @@ class ShowBloodyTowerPopupCmd final : public ui::ShellShowPopupCmd<> {
 public:
     explicit ShowBloodyTowerPopupCmd(const platform::inject::InjectionBinder& binder);
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     void Execute() override;
 
 private:

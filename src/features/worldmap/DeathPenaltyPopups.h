@@ -124,7 +124,7 @@ class ShowDeathPenaltyWarningPopupCmd final : public ui::ShellShowPopupCmd<Death
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return DeathPenaltyWarningPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return DeathPenaltyWarningPopup::kTemplatePath; }
     void Execute(DeathPenaltyWarningParameter Parameter) override;
 };
 
@@ -132,7 +132,7 @@ class ShowDungeonDeathPenaltyPopupCmd final : public ui::ShellShowPopupCmd<dunge
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return DungeonDeathPenaltyPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return DungeonDeathPenaltyPopup::kTemplatePath; }
     void Execute(dungeon::DungeonDeathPenaltyPopupParameter Parameter) override;
 };
 

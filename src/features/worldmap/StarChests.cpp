@@ -75,7 +75,7 @@ void OpenStarChestCmd::Execute(const config::ScenarioStarChestRewardInfo* Reward
     if (const auto opened = binder.TryGet<OnOpenStarChestSuccessSignal>()) opened->Dispatch();
 }
 
-std::string ShowStartChestRewardPopupCmd::GetAssetPath() const { return StarChestRewardPopup::kTemplatePath; }
+std::string_view ShowStartChestRewardPopupCmd::GetAssetPath() const { return StarChestRewardPopup::kTemplatePath; }
 
 void ShowStartChestRewardPopupCmd::Execute(const config::MapInfo* MapInfo, config::ScenarioDifficulty ScenarioDifficulty) {
     if (MapInfo != nullptr) GetInstance<StarChestRewardPopup>().Show(*MapInfo, ScenarioDifficulty);

@@ -51,7 +51,7 @@ class ShowStartChestRewardPopupCmd final
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     void Execute(const config::MapInfo* MapInfo, config::ScenarioDifficulty ScenarioDifficulty) override;
 };
 

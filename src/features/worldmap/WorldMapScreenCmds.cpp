@@ -17,7 +17,7 @@ namespace features {
 ShowWorldmapPopupCmd::ShowWorldmapPopupCmd(const platform::inject::InjectionBinder& binder)
     : ShellShowPopupCmd(binder), binder(binder) {}
 
-std::string ShowWorldmapPopupCmd::GetAssetPath() const { return WorldmapPopup::kTemplatePath; }
+std::string_view ShowWorldmapPopupCmd::GetAssetPath() const { return WorldmapPopup::kTemplatePath; }
 
 void ShowWorldmapPopupCmd::Execute(dungeon::ShowWorldmapParameter parameter) {
     // The command holds itself, and its popup services, until the popup shows.
@@ -53,7 +53,7 @@ void ShowWorldmapPopupCmd::ShowPopup(const dungeon::ShowWorldmapParameter& param
     }
 }
 
-std::string ShowNodeInfoPopupCmd::GetAssetPath() const { return NodeInfoPopup::kTemplatePath; }
+std::string_view ShowNodeInfoPopupCmd::GetAssetPath() const { return NodeInfoPopup::kTemplatePath; }
 
 void ShowNodeInfoPopupCmd::Execute(int32_t nodeId, bool backToWorldMapWhenClose) {
     GetInstance<NodeInfoPopup>().Show(nodeId, backToWorldMapWhenClose);

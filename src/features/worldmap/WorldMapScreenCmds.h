@@ -15,7 +15,7 @@ class ShowWorldmapPopupCmd final : public ui::ShellShowPopupCmd<dungeon::ShowWor
 public:
     explicit ShowWorldmapPopupCmd(const platform::inject::InjectionBinder& binder);
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     void Execute(dungeon::ShowWorldmapParameter parameter) override;
 
 private:
@@ -32,7 +32,7 @@ class ShowNodeInfoPopupCmd final : public ui::ShellShowPopupCmd<int32_t, bool> {
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     void Execute(int32_t nodeId, bool backToWorldMapWhenClose) override;
 };
 

@@ -117,6 +117,16 @@ TextReserve::Lending::Lending(TextReserve& reserve) : previous_(lentReserve) { l
 
 TextReserve::Lending::~Lending() { lentReserve = previous_; }
 
+void AssignInSpareRoom(std::string& text, std::string_view value) {
+    if (text.capacity() >= value.size()) {
+        text.assign(value);
+        return;
+    }
+    std::string room = TakeSpareText(value);
+    GiveBackText(text);
+    text = std::move(room);
+}
+
 void GiveBackText(std::string& text) {
     if (text.capacity() <= kInPlaceRoom) return;
     auto* spares = ThreadSpares<std::string>::OfThisThread();

@@ -88,10 +88,6 @@ public:
         items.push_back(std::move(item));
     }
     std::size_t KeptCount() const { return items.size(); }
-    std::size_t KeptWithRoom(std::size_t room) const {
-        return static_cast<std::size_t>(
-            std::count_if(items.begin(), items.end(), [room](const Item& item) { return item.capacity() >= room; }));
-    }
 
     // As many as the objects a battle ends within one tick (a monster and
     // its parts, the effects of a wave's last blow).
@@ -160,21 +156,11 @@ std::string TakeSpareText(std::string_view head = {}, std::string_view tail = {}
 // Empties the text and keeps its room for the next TakeSpareText; a text
 // that fits the string itself has none worth keeping.
 void GiveBackText(std::string& text);
-
-// Keeps empty lists with room for `room` items among this thread's spares
-// until `count` such are kept: at a load, for lists an owner takes in play
-// (TakeSpareList, MakeRoom), so that the first ones taken there find room
-// instead of growing.
-template <class T>
-void KeepSpareLists(std::size_t count, std::size_t room) {
-    auto* spares = ThreadSpares<std::vector<T>>::OfThisThread();
-    if (!spares) return;
-    for (std::size_t kept = spares->KeptWithRoom(room); kept < count; ++kept) {
-        std::vector<T> list;
-        list.reserve(room);
-        spares->Keep(std::move(list));
-    }
-}
+// Sets the text to `value`: in its own room when that is enough, else in the
+// room of a handed-back text that fits (its own room going back), so that a
+// text set again with longer values (a label's, a sprite's name) takes the
+// room ended texts left rather than growing.
+void AssignInSpareRoom(std::string& text, std::string_view value);
 
 // Gives the empty list room for at least `room` items: the room of one of
 // the last lists handed back when one has enough (the list's own goes back
@@ -193,6 +179,25 @@ void MakeRoom(std::vector<T>& list, std::size_t room) {
         }
     }
     list.reserve(room);
+}
+
+// Makes sure the last lists this thread keeps include `count` with room
+// for `room` items, making the missing ones now: at the load of an owner
+// whose lists are taken in play (TakeSpareList, MakeRoom) and handed on or
+// back, so that the first ones taken there find room instead of growing.
+// Kept lists with enough room count (they move up to the last), so loads
+// over and over make no more than play used up.
+template <class T>
+void KeepSpareLists(std::size_t count, std::size_t room) {
+    auto* spares = ThreadSpares<std::vector<T>>::OfThisThread();
+    if (!spares || room == 0 || count == 0) return;
+    ObjectList<std::vector<T>> rooms;
+    rooms.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        rooms.push_back(spares->TakeFitting(room));
+        rooms.back().reserve(room);
+    }
+    for (std::vector<T>& list : rooms) spares->Keep(std::move(list));
 }
 
 // Moves the items of a full list, in order, into the room of one of the last

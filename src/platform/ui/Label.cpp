@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/memory/ThreadSpares.h"
 #include "platform/render/ArtLibrary.h"
 #include "platform/render/FontMetrics.h"
 #include "platform/render/RenderDevice.h"
@@ -65,7 +66,7 @@ std::span<const render::TextRun> Label::Runs() const {
     }
     KeepLines(runs_);
     if (!parsedFrom_) parsedFrom_ = ParsedFrom{};
-    parsedFrom_->text.assign(text);
+    memory::AssignInSpareRoom(parsedFrom_->text, text);
     parsedFrom_->color = color;
     parsedFrom_->supportMarkup = supportMarkup;
     parsedFrom_->maxLines = maxLines;

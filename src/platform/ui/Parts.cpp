@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/memory/ThreadSpares.h"
 #include "platform/tween/PlayTween.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/Button.h"
@@ -23,7 +24,7 @@ void SetShown(const ObjectHandle& part, bool shown) {
 }
 
 void SetText(const ObjectHandle& part, const std::string& text) {
-    if (auto* label = ComponentOf<Label>(part)) label->text = text;
+    if (auto* label = ComponentOf<Label>(part)) memory::AssignInSpareRoom(label->text, text);
 }
 
 std::string TextOf(const ObjectHandle& part) {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "platform/LogSink.h"
+#include "platform/memory/ThreadSpares.h"
 #include "platform/render/ArtLibrary.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/ui/Atlas.h"
@@ -98,7 +99,7 @@ bool DrawArt(const Sprite& widget, const UiDrawContext& context, const AtlasSpri
 }  // namespace
 
 void Sprite::ChangeSprite(std::string_view name) {
-    spriteName.assign(name);
+    memory::AssignInSpareRoom(spriteName, name);
     if (library == nullptr || Find() != nullptr) return;
     if (auto holder = library->FindHolding(spriteName)) atlas = std::move(holder);
 }

@@ -9,13 +9,13 @@
 
 namespace ui {
 
-std::string ShowLinkAccountPopupCmd::GetAssetPath() const { return LinkAccountPopup::kTemplatePath; }
+std::string_view ShowLinkAccountPopupCmd::GetAssetPath() const { return LinkAccountPopup::kTemplatePath; }
 
 void ShowLinkAccountPopupCmd::Execute(ShowLinkAccountPopupParameter parameter) {
     GetInstance<LinkAccountPopup>().Show(std::move(parameter));
 }
 
-std::string ShowFacebookDataSelectionPopupCmd::GetAssetPath() const { return FacebookDataSelectionPopup::kTemplatePath; }
+std::string_view ShowFacebookDataSelectionPopupCmd::GetAssetPath() const { return FacebookDataSelectionPopup::kTemplatePath; }
 
 void ShowFacebookDataSelectionPopupCmd::Execute(ShowFacebookDataSelectionParameter parameter) {
     if (const auto waits = services.binder->TryGet<WaitResponseManager>())

@@ -11,7 +11,7 @@ class ShowLinkAccountPopupCmd final : public ShellShowPopupCmd<ShowLinkAccountPo
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_3; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     void Execute(ShowLinkAccountPopupParameter parameter) override;
 };
 
@@ -20,7 +20,7 @@ class ShowFacebookDataSelectionPopupCmd final : public ShellShowPopupCmd<ShowFac
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_3; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     void Execute(ShowFacebookDataSelectionParameter parameter) override;
 };
 

@@ -17,54 +17,54 @@
 
 namespace ui {
 
-std::string ShowConfirmPopupCmd::GetAssetPath() const { return ConfirmPopup::kTemplatePath; }
+std::string_view ShowConfirmPopupCmd::GetAssetPath() const { return ConfirmPopup::kTemplatePath; }
 void ShowConfirmPopupCmd::Execute(ShowConfirmPopupParameter parameter) {
     GetInstance<ConfirmPopup>().Show(std::move(parameter));
 }
 
-std::string ShowConfirmWithSoulPopupCmd::GetAssetPath() const { return ConfirmWithSoulPopup::kTemplatePath; }
+std::string_view ShowConfirmWithSoulPopupCmd::GetAssetPath() const { return ConfirmWithSoulPopup::kTemplatePath; }
 void ShowConfirmWithSoulPopupCmd::Execute(ShowConfirmWithSoulPopupParameter parameter) {
     GetInstance<ConfirmWithSoulPopup>().Show(std::move(parameter));
 }
 
-std::string ShowConfirmWithTitlePopupCmd::GetAssetPath() const { return ConfirmWithTitlePopup::kTemplatePath; }
+std::string_view ShowConfirmWithTitlePopupCmd::GetAssetPath() const { return ConfirmWithTitlePopup::kTemplatePath; }
 void ShowConfirmWithTitlePopupCmd::Execute(ShowConfirmWithTitlePopupParameter parameter) {
     GetInstance<ConfirmWithTitlePopup>().Show(std::move(parameter));
 }
 
-std::string ShowErrorPopupCmd::GetAssetPath() const { return ErrorPopup::kTemplatePath; }
+std::string_view ShowErrorPopupCmd::GetAssetPath() const { return ErrorPopup::kTemplatePath; }
 void ShowErrorPopupCmd::Execute(services::ShowErrorPopupParameter parameter) { GetInstance<ErrorPopup>().Show(std::move(parameter)); }
 
-std::string ShowTooltipPopupCmd::GetAssetPath() const { return TooltipPopup::kTemplatePath; }
+std::string_view ShowTooltipPopupCmd::GetAssetPath() const { return TooltipPopup::kTemplatePath; }
 void ShowTooltipPopupCmd::Execute(ShowTooltipParameter parameter) { GetInstance<TooltipPopup>().Show(std::move(parameter)); }
 
-std::string ShowWaitingResponsePopupCmd::GetAssetPath() const { return WaitingResponsePopup::kTemplatePath; }
+std::string_view ShowWaitingResponsePopupCmd::GetAssetPath() const { return WaitingResponsePopup::kTemplatePath; }
 void ShowWaitingResponsePopupCmd::Execute(bool instance, float minTimeToShow) {
     GetInstance<WaitingResponsePopup>().Show(instance, minTimeToShow);
 }
 
-std::string ShowBlockInputPopupCmd::GetAssetPath() const { return BlockInputPopup::kTemplatePath; }
+std::string_view ShowBlockInputPopupCmd::GetAssetPath() const { return BlockInputPopup::kTemplatePath; }
 void ShowBlockInputPopupCmd::Execute() { GetInstance<BlockInputPopup>().Show(); }
 
-std::string ShowBlackMaskPopupCmd::GetAssetPath() const { return BlackMaskPopup::kTemplatePath; }
+std::string_view ShowBlackMaskPopupCmd::GetAssetPath() const { return BlackMaskPopup::kTemplatePath; }
 void ShowBlackMaskPopupCmd::Execute(ShowBlackMaskParameter parameter) {
     GetInstance<BlackMaskPopup>().Show(std::move(parameter));
 }
 
 ShowBackgroundPopupCmd::ShowBackgroundPopupCmd(const platform::inject::InjectionBinder& binder)
     : ShellShowPopupCmd(binder), events(binder.TryGet<BackgroundEventWindow>()) {}
-std::string ShowBackgroundPopupCmd::GetAssetPath() const {
+std::string_view ShowBackgroundPopupCmd::GetAssetPath() const {
     return events && events->IsDemonInvasionAvailable() ? BackgroundPopup::kDemonInvasionTemplatePath
                                                         : BackgroundPopup::kTemplatePath;
 }
 void ShowBackgroundPopupCmd::Execute(std::string bgPath) { GetInstance<BackgroundPopup>().Show(bgPath); }
 
-std::string ShowBannerPopupCmd::GetAssetPath() const { return BannerPopup::kTemplatePath; }
+std::string_view ShowBannerPopupCmd::GetAssetPath() const { return BannerPopup::kTemplatePath; }
 void ShowBannerPopupCmd::Execute(ShowBannerParameter parameter) { GetInstance<BannerPopup>().Show(std::move(parameter)); }
 
 ShowAutoSaveNotifyPopupCmd::ShowAutoSaveNotifyPopupCmd(const platform::inject::InjectionBinder& binder)
     : ShellShowPopupCmd(binder), onSaveToCloudSuccessSignal(binder.TryGet<features::OnSaveToCloudSuccessSignal>()) {}
-std::string ShowAutoSaveNotifyPopupCmd::GetAssetPath() const { return AutoSaveNotifyPopup::kTemplatePath; }
+std::string_view ShowAutoSaveNotifyPopupCmd::GetAssetPath() const { return AutoSaveNotifyPopup::kTemplatePath; }
 void ShowAutoSaveNotifyPopupCmd::Execute() {
     const auto& scene = app::PlayState()->GetCurrentScene();
     if (!scene || scene->empty()) return;

@@ -29,7 +29,7 @@ class ShowConfirmPopupCmd final : public ShellShowPopupCmd<ShowConfirmPopupParam
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_3; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     void Execute(ShowConfirmPopupParameter parameter) override;
 };
 
@@ -37,7 +37,7 @@ class ShowConfirmWithSoulPopupCmd final : public ShellShowPopupCmd<ShowConfirmWi
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_3; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     void Execute(ShowConfirmWithSoulPopupParameter parameter) override;
 };
 
@@ -45,7 +45,7 @@ class ShowConfirmWithTitlePopupCmd final : public ShellShowPopupCmd<ShowConfirmW
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_3; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     void Execute(ShowConfirmWithTitlePopupParameter parameter) override;
 };
 
@@ -53,7 +53,7 @@ class ShowErrorPopupCmd final : public ShellShowPopupCmd<services::ShowErrorPopu
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_4; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     void Execute(services::ShowErrorPopupParameter parameter) override;
 };
 
@@ -61,7 +61,7 @@ class ShowTooltipPopupCmd final : public ShellShowPopupCmd<ShowTooltipParameter>
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_4; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     void Execute(ShowTooltipParameter parameter) override;
 };
 
@@ -69,7 +69,7 @@ class ShowWaitingResponsePopupCmd final : public ShellShowPopupCmd<bool, float> 
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_4; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     void Execute(bool instance, float minTimeToShow) override;
 };
 
@@ -77,7 +77,7 @@ class ShowBlockInputPopupCmd final : public ShellShowPopupCmd<> {
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_4; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     void Execute() override;
 };
 
@@ -85,7 +85,7 @@ class ShowBlackMaskPopupCmd final : public ShellShowPopupCmd<ShowBlackMaskParame
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_3; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     void Execute(ShowBlackMaskParameter parameter) override;
 };
 
@@ -101,7 +101,7 @@ class ShowBackgroundPopupCmd final : public ShellShowPopupCmd<std::string> {
 public:
     explicit ShowBackgroundPopupCmd(const platform::inject::InjectionBinder& binder);
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_0; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     void Execute(std::string bgPath) override;
 
 private:
@@ -112,7 +112,7 @@ class ShowBannerPopupCmd final : public ShellShowPopupCmd<ShowBannerParameter> {
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     void Execute(ShowBannerParameter parameter) override;
 };
 
@@ -124,7 +124,7 @@ public:
 
     explicit ShowAutoSaveNotifyPopupCmd(const platform::inject::InjectionBinder& binder);
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_3; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     void Execute() override;
 
 private:

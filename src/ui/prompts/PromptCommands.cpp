@@ -23,7 +23,7 @@ std::shared_ptr<AnalyticsPort> AnalyticsOf(const platform::inject::InjectionBind
 ShowAskForRatePopupCmd::ShowAskForRatePopupCmd(const platform::inject::InjectionBinder& binder)
     : ShellShowPopupCmd(binder), metric(AnalyticsOf(binder)) {}
 
-std::string ShowAskForRatePopupCmd::GetAssetPath() const { return AskForRatePopup::kTemplatePath; }
+std::string_view ShowAskForRatePopupCmd::GetAssetPath() const { return AskForRatePopup::kTemplatePath; }
 
 void ShowAskForRatePopupCmd::Execute(std::function<void()> action) {
     GetInstance<AskForRatePopup>().Show(std::move(action));
@@ -34,7 +34,7 @@ void ShowAskForRatePopupCmd::Execute(std::function<void()> action) {
         metric->SendSocialAskForRateShow(*hero, app::PlayState()->GetCurrentAdventureDungeonEnter());
 }
 
-std::string ShowAskForSavePopupCmd::GetAssetPath() const { return AskForSavePopup::kTemplatePath; }
+std::string_view ShowAskForSavePopupCmd::GetAssetPath() const { return AskForSavePopup::kTemplatePath; }
 
 void ShowAskForSavePopupCmd::Execute(std::function<void()> action) {
     GetInstance<AskForSavePopup>().Show(std::move(action));
@@ -45,17 +45,17 @@ void ShowAskForSavePopupCmd::Execute(std::function<void()> action) {
 ShowChangeDisplayNamePopupCmd::ShowChangeDisplayNamePopupCmd(const platform::inject::InjectionBinder& binder)
     : ShellShowPopupCmd(binder), metric(AnalyticsOf(binder)), time(binder.TryGet<platform::engine::TimeSource>()) {}
 
-std::string ShowChangeDisplayNamePopupCmd::GetAssetPath() const { return ChangeDisplayNamePopup::kTemplatePath; }
+std::string_view ShowChangeDisplayNamePopupCmd::GetAssetPath() const { return ChangeDisplayNamePopup::kTemplatePath; }
 
 void ShowChangeDisplayNamePopupCmd::Execute(ShowChangeDisplayNameParameter parameter) {
     GetInstance<ChangeDisplayNamePopup>().Show(std::move(parameter));
     if (metric) metric->StartTrackSetCharacterName(time ? time->RealtimeSinceStartup() : 0.0);
 }
 
-std::string ShowContactUsPopupCmd::GetAssetPath() const { return ContactUsPopup::kTemplatePath; }
+std::string_view ShowContactUsPopupCmd::GetAssetPath() const { return ContactUsPopup::kTemplatePath; }
 void ShowContactUsPopupCmd::Execute() { GetInstance<ContactUsPopup>().Show(); }
 
-std::string ShowCommunityPopupCmd::GetAssetPath() const { return CommunityPopup::kTemplatePath; }
+std::string_view ShowCommunityPopupCmd::GetAssetPath() const { return CommunityPopup::kTemplatePath; }
 void ShowCommunityPopupCmd::Execute() { GetInstance<CommunityPopup>().Show(); }
 
 }  // namespace ui

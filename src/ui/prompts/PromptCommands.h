@@ -20,7 +20,7 @@ class ShowAskForRatePopupCmd final : public ShellShowPopupCmd<std::function<void
 public:
     explicit ShowAskForRatePopupCmd(const platform::inject::InjectionBinder& binder);
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     void Execute(std::function<void()> action) override;
 
 private:
@@ -33,7 +33,7 @@ class ShowAskForSavePopupCmd final : public ShellShowPopupCmd<std::function<void
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     void Execute(std::function<void()> action) override;
 };
 
@@ -42,7 +42,7 @@ class ShowChangeDisplayNamePopupCmd final : public ShellShowPopupCmd<ShowChangeD
 public:
     explicit ShowChangeDisplayNamePopupCmd(const platform::inject::InjectionBinder& binder);
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     void Execute(ShowChangeDisplayNameParameter parameter) override;
 
 private:
@@ -54,7 +54,7 @@ class ShowContactUsPopupCmd final : public ShellShowPopupCmd<> {
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     void Execute() override;
 };
 
@@ -62,7 +62,7 @@ class ShowCommunityPopupCmd final : public ShellShowPopupCmd<> {
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     void Execute() override;
 };
 

@@ -9,13 +9,13 @@
 namespace ui {
 
 
-std::string ShowRewardReceivePopupCmd::GetAssetPath() const { return RewardReceivePopup::kTemplatePath; }
+std::string_view ShowRewardReceivePopupCmd::GetAssetPath() const { return RewardReceivePopup::kTemplatePath; }
 
 void ShowRewardReceivePopupCmd::Execute(RewardItem itemInfo, std::function<void()> onHide) {
     GetInstance<RewardReceivePopup>().Show(itemInfo, std::move(onHide));
 }
 
-std::string ShowNotifyUnlockNewFeatureCmd::GetAssetPath() const { return RewardReceivePopup::kTemplatePath; }
+std::string_view ShowNotifyUnlockNewFeatureCmd::GetAssetPath() const { return RewardReceivePopup::kTemplatePath; }
 
 void ShowNotifyUnlockNewFeatureCmd::Execute(ShowNotifyUnlockNewFeatureParameter parameter) {
     Parameter = std::move(parameter);
@@ -45,7 +45,7 @@ void ShowMultiRewardReceivePopupCmd::Notify() {
     showRewardReceivePopupSignal->Dispatch(std::move(next), [self] { self->Notify(); });
 }
 
-std::string ShowAchievementUnlockNotifyPopupCmd::GetAssetPath() const {
+std::string_view ShowAchievementUnlockNotifyPopupCmd::GetAssetPath() const {
     return AchievementUnlockNotifyPopup::kTemplatePath;
 }
 

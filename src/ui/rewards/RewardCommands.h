@@ -16,7 +16,7 @@ class ShowRewardReceivePopupCmd final : public ShellShowPopupCmd<RewardItem, std
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_4; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     void Execute(RewardItem itemInfo, std::function<void()> onHide) override;
 };
 
@@ -25,7 +25,7 @@ class ShowNotifyUnlockNewFeatureCmd final : public ShellShowPopupCmd<ShowNotifyU
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_3; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     void Execute(ShowNotifyUnlockNewFeatureParameter parameter) override;
     void Notify();
 
@@ -54,7 +54,7 @@ class ShowAchievementUnlockNotifyPopupCmd final
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_3; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     void Execute(QuestUnlockNotifyParameter parameter, std::function<void()> onContinue) override;
 };
 

@@ -47,7 +47,7 @@ class ShowChangeLanguagePopup final : public ShellShowPopupCmd<> {
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return ChangeLanguagePopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return ChangeLanguagePopup::kTemplatePath; }
     void Execute() override { GetInstance<ChangeLanguagePopup>().Show(); }
 };
 

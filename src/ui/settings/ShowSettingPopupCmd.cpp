@@ -6,7 +6,7 @@
 
 namespace ui {
 
-std::string ShowSettingPopupCmd::GetAssetPath() const { return SettingPopup::kTemplatePath; }
+std::string_view ShowSettingPopupCmd::GetAssetPath() const { return SettingPopup::kTemplatePath; }
 
 void ShowSettingPopupCmd::Execute(std::function<void()> onhide) { GetInstance<SettingPopup>().Show(std::move(onhide)); }
 

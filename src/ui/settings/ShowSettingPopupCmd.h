@@ -12,7 +12,7 @@ class ShowSettingPopupCmd final : public ShellShowPopupCmd<std::function<void()>
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     void Execute(std::function<void()> onhide) override;
 };
 

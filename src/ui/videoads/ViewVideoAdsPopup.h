@@ -38,7 +38,7 @@ class ShowViewVideoAdsPopupCmd final : public ShellShowPopupCmd<ShowViewVideoAds
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return ViewVideoAdsPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return ViewVideoAdsPopup::kTemplatePath; }
     void Execute(ShowViewVideoAdsPopupParameter parameter) override;
 };
 

@@ -197,4 +197,15 @@ TEST_F(DungeonEquipmentDropLogicTest, APreparedDungeonDropsAsBeforeWithoutALookU
     EXPECT_EQ(definitions->lookUps, (std::map<int32_t, int>{{7, 1}}));
 }
 
+// The run's rewards make room at the battle's load for the most pieces the
+// run's own dungeon drops, known once its definition is read.
+TEST_F(DungeonEquipmentDropLogicTest, TheMostDropsAreTheRunsDungeonsMaximumOnceItsDefinitionIsRead) {
+    DropTable(3, 100);
+    EXPECT_EQ(logic->MostDrops(), 0) << "not read yet";
+    logic->PrepareDefinitionOf(8);
+    EXPECT_EQ(logic->MostDrops(), 0) << "another dungeon's definition";
+    logic->PrepareDefinitionOf(RunRecordTables::kTenKillDungeon);
+    EXPECT_EQ(logic->MostDrops(), 3);
+}
+
 }  // namespace GAME_FILE_LOCAL

@@ -51,6 +51,7 @@ public:
         pieces.erase(pieces.begin());
         return true;
     }
+    int32_t MostDrops() const override { return static_cast<int32_t>(pieces.size()); }
 
     std::vector<userdata::EquipmentConfigId> pieces;
     std::vector<std::string> rolls;
@@ -102,8 +103,13 @@ protected:
         record->SetCurrentStage(1);
     }
 
-    void SetUp() override {
+    void SetUp() override { MakeSystem(); }
+
+    // The system over a logic that drops these pieces, as the battle's load
+    // makes it.
+    void MakeSystem(std::vector<userdata::EquipmentConfigId> pieces = {}) {
         auto logic = std::make_shared<ScriptedDropLogic>();
+        logic->pieces = std::move(pieces);
         drops = logic.get();
         system = &w.world.SystemManager().SetSystem(
             std::make_unique<DungeonItemDropSystem>(
@@ -269,6 +275,42 @@ TEST_F(ItemDropTest, AutoPickUpTakesOnlyTheDropsOfTheCurrentStage) {
     EXPECT_EQ(Rewards(), (std::vector<int32_t>{3, 2}));
     ASSERT_EQ(system->ListDropDatas().size(), 1u);
     EXPECT_EQ(system->ListDropDatas()[0].stage, 1) << "the earlier stage's drop stays";
+}
+
+// The system is made in each test, once its logic holds the pieces.
+class ItemDropRoomTest : public ItemDropTest {
+protected:
+    void SetUp() override {}
+};
+
+// The load makes room for the most pieces the battle drops: the rewards take
+// them without growing, each a whole copy of its piece.
+TEST_F(ItemDropRoomTest, PickedUpPiecesJoinTheRewardsInTheRoomMadeAtTheLoad) {
+    const auto piece = [](int32_t collectId) {
+        userdata::EquipmentConfigId rolled = DroppedPiece(collectId);
+        rolled.Stats = {{1.5f, config::StatType::BONUS_HP, 0.0f}, {2.0f, config::StatType::BONUS_ATK, 0.0f}};
+        rolled.AddActiveSkill("2_1_7", 3);
+        rolled.SetVisualCategory("equipment");
+        return rolled;
+    };
+    MakeSystem({piece(1), piece(2)});
+    const userdata::ItemInfo* room = record->ListReward->data();
+    ASSERT_NE(room, nullptr);
+    MoveHeroTo({-10.0f, 0.0f, 0.0f});
+    Kill(Monster(3.0f));
+    Kill(Monster(3.2f));
+    MoveHeroTo({3.1f, 0.0f, 0.0f});
+    w.Step();
+
+    ASSERT_EQ(record->ListReward->size(), 2u);
+    EXPECT_EQ(record->ListReward->data(), room) << "the rewards did not grow";
+    for (const userdata::ItemInfo& reward : *record->ListReward) {
+        const userdata::EquipmentConfigId& kept = *reward.EquipmentConfigId;
+        const userdata::EquipmentConfigId expected = piece(kept.collectId);
+        EXPECT_EQ(kept.ToString(), expected.ToString());
+        EXPECT_EQ(kept.skillId, expected.skillId);
+        EXPECT_EQ(kept.GetVisualCategory(), expected.GetVisualCategory());
+    }
 }
 
 // The run's drops as the battle set-up registers them.

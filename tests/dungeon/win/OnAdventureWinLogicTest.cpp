@@ -239,6 +239,7 @@ public:
         pieces.erase(pieces.begin());
         return true;
     }
+    int32_t MostDrops() const override { return static_cast<int32_t>(pieces.size()); }
     std::vector<userdata::EquipmentConfigId> pieces;
 };
 

@@ -164,7 +164,9 @@ TEST(ThreadSparesTest, ListsKeptAheadAddOnlyThoseMissingAndServeTakersWithoutGro
             KeepSpareLists<int>(c.count, c.room);
             auto* spares = ThreadSpares<std::vector<int>>::OfThisThread();
             EXPECT_EQ(spares->KeptCount(), c.keptAfter) << c.what;
-            EXPECT_GE(spares->KeptWithRoom(c.room), c.count) << c.what;
+            for (std::size_t taken = 0; taken < c.count; ++taken) {
+                EXPECT_GE(TakeSpareList<int>().capacity(), c.room) << c.what << ": the last kept have the room";
+            }
         });
     }
     OnAFreshThread([] {
@@ -177,6 +179,55 @@ TEST(ThreadSparesTest, ListsKeptAheadAddOnlyThoseMissingAndServeTakersWithoutGro
             second.push_back(value);
         }
         EXPECT_EQ(testsupport::AllocationCount() - before, 0u) << "each taker fills a kept room";
+    });
+}
+
+// What a load makes ready serves the lists play fills, and a load that
+// finds the rooms still kept makes none.
+TEST(ThreadSparesTest, ListsKeptAheadServeMakeRoomAndALaterLoadMakesOnlyWhatPlayUsed) {
+    OnAFreshThread([] {
+        auto* spares = ThreadSpares<std::vector<int>>::OfThisThread();
+        KeepSpareLists<int>(3, 10);
+        EXPECT_EQ(spares->KeptCount(), 3u);
+
+        std::vector<std::vector<int>> filled(2);
+        const std::size_t before = testsupport::AllocationCount();
+        for (std::vector<int>& list : filled) {
+            MakeRoom(list, 10);
+            list.assign(10, 7);
+        }
+        EXPECT_EQ(testsupport::AllocationCount() - before, 0u) << "play takes the rooms made at the load";
+        EXPECT_EQ(spares->KeptCount(), 1u);
+
+        const std::size_t beforeLoad = testsupport::AllocationCount();
+        KeepSpareLists<int>(3, 10);
+        EXPECT_EQ(testsupport::AllocationCount() - beforeLoad, 2u) << "only the two rooms play took are made again";
+        EXPECT_EQ(spares->KeptCount(), 3u);
+        KeepSpareLists<int>(3, 10);
+        EXPECT_EQ(spares->KeptCount(), 3u) << "loads over and over keep no more";
+    });
+}
+
+TEST(ThreadSparesTest, AssigningALongerTextTakesAHandedBackRoomAndHandsItsOwnBack) {
+    OnAFreshThread([] {
+        const std::string_view longer = "[F9FAFB]a name too long for the string itself[-]";
+        std::string label = TakeSpareText("a label's first text, long enough");
+        const char* ownRoom = label.data();
+        std::string ended;
+        ended.reserve(96);
+        const char* endedRoom = ended.data();
+        GiveBackText(ended);
+
+        const std::size_t before = testsupport::AllocationCount();
+        AssignInSpareRoom(label, longer);
+        EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+        EXPECT_EQ(label, longer);
+        EXPECT_EQ(label.data(), endedRoom);
+        EXPECT_EQ(TakeSpareText("short").data(), ownRoom) << "the label's old room went back";
+
+        AssignInSpareRoom(label, "fits");
+        EXPECT_EQ(label, "fits");
+        EXPECT_EQ(label.data(), endedRoom) << "a text that fits stays in the room it has";
     });
 }
 

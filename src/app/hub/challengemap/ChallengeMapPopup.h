@@ -63,7 +63,7 @@ private:
 class ShowChallengeMapPopupCmd final : public ShellShowPopupCmd<> {
 public:
     explicit ShowChallengeMapPopupCmd(const platform::inject::InjectionBinder& binder);
-    std::string GetAssetPath() const override { return ChallengeMapPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return ChallengeMapPopup::kTemplatePath; }
     void Execute() override;
 
 private:

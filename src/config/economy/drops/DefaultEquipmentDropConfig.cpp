@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "config/economy/drops/JsonEquipmentDropConfig.h"
 #include "config/economy/equipment/EquipmentTypeMethods.h"
 #include "config/economy/relics/AncientEquipmentConfig.h"
@@ -94,6 +96,16 @@ std::vector<StatType> DefaultEquipmentDropConfig::FindAvailableStatTypesForBonus
     for (const auto* row : offered) types.push_back(row->StatsType());
     platform::memory::GiveBackList(offered);
     return types;
+}
+
+void DefaultEquipmentDropConfig::PrepareBonusStatsRolls() const {
+    const JsonEquipmentDropConfig* const tables[] = {rawJsonEquipmentDropConfig.get(),
+                                                     rawJsonCosmeticEquipmentDropConfig.get(),
+                                                     ancientEquipmentConfig.get()};
+    std::size_t rows = 0;
+    for (const JsonEquipmentDropConfig* table : tables) rows = std::max(rows, table->bonusStatsTypes.Count());
+    platform::memory::KeepSpareLists<const JsonEquipmentDropConfig::BonusStatsType*>(1, rows);
+    platform::memory::KeepSpareLists<StatType>(1, rows);
 }
 
 bool DefaultEquipmentDropConfig::FindStatsConfigOfBonusStats(EquipmentType equipmentType, StatType statType,

@@ -26,6 +26,8 @@ public:
     bool FindBonusStatsCount(EquipmentType equipmentType, Rarity rarity,
                              std::array<int32_t, 2>& statsCount) const override;
     std::vector<StatType> FindAvailableStatTypesForBonusStats(EquipmentType equipmentType) const override;
+    // Room for every bonus stats type row of the largest of the tables.
+    void PrepareBonusStatsRolls() const override;
     const WeaponActiveSkillConfig* FindWeaponActiveSkill(int32_t characterGroupId, int32_t characterSubId,
                                                          EquipmentType equipmentType, EquipmentTier grade,
                                                          Rarity rarity) const override;

@@ -134,6 +134,9 @@ std::vector<userdata::EquipmentStat> DefaultEquipmentDropLogic::GenerateBonusSta
     if (count <= 0) return stats;
     std::vector<StatType> candidates = Config().FindAvailableStatTypesForBonusStats(type);
     const auto places = std::min(static_cast<size_t>(count), candidates.size());
+    // The piece keeps the list: its room is a spare one when a load made one
+    // ready (see KeepSpareLists).
+    platform::memory::MakeRoom(stats, places);
     for (size_t i = 0; i < places; ++i) {
         const auto drawn = static_cast<size_t>(
             helpers::Utils::RandomRange(0, static_cast<int32_t>(candidates.size()), generator));

@@ -146,6 +146,10 @@ public:
     virtual bool FindBonusStatsCount(EquipmentType equipmentType, Rarity rarity,
                                      std::array<int32_t, 2>& statsCount) const = 0;
     virtual std::vector<StatType> FindAvailableStatTypesForBonusStats(EquipmentType equipmentType) const = 0;
+    // Makes the lists FindAvailableStatTypesForBonusStats works in ready
+    // among this thread's spares, at the load of a battle that rolls pieces,
+    // so that its first roll takes no memory. Nothing by default.
+    virtual void PrepareBonusStatsRolls() const {}
     // The row's skills as the tables keep them; none when there is no row.
     virtual const WeaponActiveSkillConfig* FindWeaponActiveSkill(int32_t characterGroupId, int32_t characterSubId,
                                                                  EquipmentType equipmentType, EquipmentTier grade,

@@ -72,7 +72,9 @@ public:
 
     virtual bool IsSetChildLayer() const { return true; }
     virtual helpers::PopupCamera GetCamera() const { return helpers::PopupCamera::UI_1; }
-    virtual std::string GetAssetPath() const = 0;
+    // A literal, or a text that lives as long as the command: opening a popup
+    // builds no path.
+    virtual std::string_view GetAssetPath() const = 0;
     virtual std::string GetInjectName() const = 0;
 
     // Throws platform::Error when the template cannot be made or has no T.
@@ -81,7 +83,7 @@ public:
         const std::string name = GetInjectName();
         if (const auto bound = services.binder->TryGet<PopupBinding<T>>(name))
             if (T* popup = bound->Get()) return *popup;
-        const std::string path = GetAssetPath();
+        const std::string_view path = GetAssetPath();
         platform::engine::SceneObject& object = MakePopupObject(services, path, GetCamera(), IsSetChildLayer());
         T* popup = object.GetComponent<T>();
         if (popup == nullptr)

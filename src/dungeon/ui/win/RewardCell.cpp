@@ -43,6 +43,16 @@ const userdata::EquipmentConfigId* EquipmentOf(const userdata::ItemInfo& item) {
     return item.type == userdata::ItemType::Equipment ? item.EquipmentConfigId.get() : nullptr;
 }
 
+// An equipment piece's slot in its rarity's colour.
+const std::string& EquipmentName(config::EquipmentType type, config::Rarity rarity) {
+    fmt::memory_buffer key;
+    fmt::memory_buffer name;
+    AppendNamed(key, "EQUIPMENT_TYPE_", type);
+    fmt::format_to(std::back_inserter(name), "[{0}]{1}[-]", RarityColor(static_cast<int32_t>(rarity)),
+                   av::LocalizationText::TextOf(ViewOf(key), true));
+    return platform::memory::LastingText(ViewOf(name));
+}
+
 }  // namespace
 
 const std::string& RarityFrameSprite(int32_t rarity) {
@@ -83,19 +93,22 @@ const std::string& ItemIconSprite(const userdata::ItemInfo& item) {
 }
 
 const std::string& ItemName(const userdata::ItemInfo& item) {
-    fmt::memory_buffer key;
-    fmt::memory_buffer name;
     if (const auto* equipment = EquipmentOf(item)) {
-        AppendNamed(key, "EQUIPMENT_TYPE_", equipment->EquipmentType);
-        fmt::format_to(std::back_inserter(name), "[{0}]{1}[-]", RarityColor(ItemRarity(item)),
-                       av::LocalizationText::TextOf(ViewOf(key), true));
-    } else {
-        // The key names the kind in capitals.
-        AppendNamed(key, "ITEM_TYPE_", item.type);
-        for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        name.append(av::LocalizationText::TextOf(ViewOf(key), true));
+        return EquipmentName(equipment->EquipmentType, static_cast<config::Rarity>(ItemRarity(item)));
     }
-    return platform::memory::LastingText(ViewOf(name));
+    // The key names the kind in capitals.
+    fmt::memory_buffer key;
+    AppendNamed(key, "ITEM_TYPE_", item.type);
+    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return platform::memory::LastingText(av::LocalizationText::TextOf(ViewOf(key), true));
+}
+
+void KeepEquipmentTexts() {
+    for (const auto& type : helpers::EnumMembers<config::EquipmentType>()) {
+        EquipmentSlotIcon(static_cast<int32_t>(type.value));
+        for (const auto& rarity : helpers::EnumMembers<config::Rarity>()) EquipmentName(type.value, rarity.value);
+    }
+    for (const auto& rarity : helpers::EnumMembers<config::Rarity>()) RarityFrameSprite(static_cast<int32_t>(rarity.value));
 }
 
 }  // namespace reward_cell

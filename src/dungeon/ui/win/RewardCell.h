@@ -51,6 +51,10 @@ const std::string& ItemIconSprite(const userdata::ItemInfo& item);
 // The localised name: an equipment piece's slot in its rarity's colour,
 // else the item's kind.
 const std::string& ItemName(const userdata::ItemInfo& item);
+// Keeps the texts of every equipment piece now (slot icons, rarity frames,
+// names in the current language), at a load: the battle's pickup banners
+// then show their pieces without keeping a text in play.
+void KeepEquipmentTexts();
 }  // namespace reward_cell
 
 // The rows of the binding table every reward cell shares.

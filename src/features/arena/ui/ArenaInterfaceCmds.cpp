@@ -23,7 +23,7 @@ constexpr const char* kReplayContainerPath = "GUIPrefabs/Dungeon/ReplayContainer
 InitArenaInterfaceCmd::InitArenaInterfaceCmd(const platform::inject::InjectionBinder& binder)
     : BaseShowPopupCmd(dungeon::PopupServices::Of(binder)) {}
 
-std::string InitArenaInterfaceCmd::GetAssetPath() const { return ArenaInterfaceView::kTemplatePath; }
+std::string_view InitArenaInterfaceCmd::GetAssetPath() const { return ArenaInterfaceView::kTemplatePath; }
 
 void InitArenaInterfaceCmd::Execute() {
     ArenaInterfaceView& view = GetInstance<ArenaInterfaceView>();

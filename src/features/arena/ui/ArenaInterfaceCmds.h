@@ -21,7 +21,7 @@ class InitArenaInterfaceCmd final : public dungeon::BaseShowPopupCmd<> {
 public:
     explicit InitArenaInterfaceCmd(const platform::inject::InjectionBinder& binder);
 
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     std::string GetInjectName() const override { return {}; }
     void Execute() override;
 

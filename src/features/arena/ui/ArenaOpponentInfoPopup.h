@@ -59,7 +59,7 @@ class ShowArenaOpponentInfoPopupCmd final
 public:
     explicit ShowArenaOpponentInfoPopupCmd(const platform::inject::InjectionBinder& binder);
 
-    std::string GetAssetPath() const override { return ArenaOpponentInfoPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return ArenaOpponentInfoPopup::kTemplatePath; }
     std::string GetInjectName() const override { return {}; }
     void Execute(std::shared_ptr<const dungeon::ShowArenaOpponentInfoPopupParameter> parameter) override;
 };

@@ -97,7 +97,7 @@ class ShowArenaPreparationPopupCmd final : public ui::ShellShowPopupCmd<> {
 public:
     explicit ShowArenaPreparationPopupCmd(const platform::inject::InjectionBinder& binder);
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return ArenaPreparationPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return ArenaPreparationPopup::kTemplatePath; }
     void Execute() override;
 
 private:

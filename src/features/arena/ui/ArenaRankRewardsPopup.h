@@ -44,7 +44,7 @@ class ShowArenaRankRewardPopupCmd final : public ui::ShellShowPopupCmd<ShowConfi
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return ConfirmWithArenaRankRewardsPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return ConfirmWithArenaRankRewardsPopup::kTemplatePath; }
     void Execute(ShowConfirmWithArenaRankRewardsParameter shown) override {
         GetInstance<ConfirmWithArenaRankRewardsPopup>().Show(shown);
     }

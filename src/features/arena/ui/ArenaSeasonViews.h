@@ -197,7 +197,7 @@ class ShowArenaDailyRewardPopupCmd final : public ui::ShellShowPopupCmd<> {
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return DuelArenaDailyRewardPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return DuelArenaDailyRewardPopup::kTemplatePath; }
     void Execute() override { GetInstance<DuelArenaDailyRewardPopup>().Show(); }
 };
 
@@ -205,7 +205,7 @@ class ShowCurrentSeasonPopupCmd final : public ui::ShellShowPopupCmd<userdata::R
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return CurrentSeasonPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return CurrentSeasonPopup::kTemplatePath; }
     void Execute(userdata::RankData rank) override { GetInstance<CurrentSeasonPopup>().Show(rank); }
 };
 

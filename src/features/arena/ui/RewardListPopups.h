@@ -123,7 +123,7 @@ class ShowArenaRewardListPopupCmd final : public ui::ShellShowPopupCmd<int32_t> 
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return RewardListPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return RewardListPopup::kTemplatePath; }
     void Execute(int32_t seasonCode) override { GetInstance<RewardListPopup>().Show(seasonCode); }
 };
 
@@ -131,7 +131,7 @@ class ShowArenaPromotionRankRewardListPopupCmd final : public ui::ShellShowPopup
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return RewardArenaPromotionRankPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return RewardArenaPromotionRankPopup::kTemplatePath; }
     void Execute() override { GetInstance<RewardArenaPromotionRankPopup>().Show(); }
 };
 

@@ -18,7 +18,7 @@ public:
     explicit ShowDuelArenaWinPopupCmd(const platform::inject::InjectionBinder& binder);
 
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     std::string GetInjectName() const override { return {}; }
     void Execute(dungeon::ArenaResultData data) override;
 };
@@ -29,7 +29,7 @@ public:
     explicit ShowArenaLosePopupCmd(const platform::inject::InjectionBinder& binder);
 
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     std::string GetInjectName() const override { return {}; }
     void Execute(dungeon::ArenaResultData data) override;
 };

@@ -10,7 +10,7 @@ namespace features {
 ShowArenaVersusPopupCmd::ShowArenaVersusPopupCmd(const platform::inject::InjectionBinder& binder)
     : BaseShowPopupCmd(dungeon::PopupServices::Of(binder)) {}
 
-std::string ShowArenaVersusPopupCmd::GetAssetPath() const { return ArenaVersusPopup::kTemplatePath; }
+std::string_view ShowArenaVersusPopupCmd::GetAssetPath() const { return ArenaVersusPopup::kTemplatePath; }
 
 void ShowArenaVersusPopupCmd::Execute() {
     GetInstance<ArenaVersusPopup>().Show();

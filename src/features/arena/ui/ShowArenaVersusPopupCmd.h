@@ -17,7 +17,7 @@ public:
     explicit ShowArenaVersusPopupCmd(const platform::inject::InjectionBinder& binder);
 
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     std::string GetInjectName() const override { return {}; }
     void Execute() override;
 

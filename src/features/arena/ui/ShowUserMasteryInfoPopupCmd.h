@@ -17,7 +17,7 @@ class ShowUserMasteryInfoPopupCmd final : public ui::ShellShowPopupCmd<std::shar
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return MasteryPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return MasteryPopup::kTemplatePath; }
     void Execute(std::shared_ptr<userdata::MainCharacterData> hero, bool allowEdit) override {
         if (hero) GetInstance<MasteryPopup>().Show(std::move(hero), allowEdit);
     }

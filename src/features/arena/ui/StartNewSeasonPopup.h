@@ -71,7 +71,7 @@ class ShowStartNewSeasonPopupCmd final : public ui::ShellShowPopupCmd<ShowStartN
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return StartNewSeasonPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return StartNewSeasonPopup::kTemplatePath; }
     void Execute(ShowStartNewSeasonParameter shown) override { GetInstance<StartNewSeasonPopup>().Show(shown); }
 };
 

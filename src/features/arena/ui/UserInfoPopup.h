@@ -42,7 +42,7 @@ class ShowUserInfoPopupCmd final
     : public ui::ShellShowPopupCmd<std::shared_ptr<const userdata::MainCharacterData>, userdata::UserSeasonProgress> {
 public:
     explicit ShowUserInfoPopupCmd(const platform::inject::InjectionBinder& binder) : ShellShowPopupCmd(binder), binder(binder) {}
-    std::string GetAssetPath() const override { return UserInfoPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return UserInfoPopup::kTemplatePath; }
     void Execute(std::shared_ptr<const userdata::MainCharacterData> hero, userdata::UserSeasonProgress progress) override;
 
 private:

@@ -36,7 +36,7 @@ std::shared_ptr<AncientEnhanceMaterialData> AncientSelection() {
 ShowEnhanceAncientPopupCmd::ShowEnhanceAncientPopupCmd(const platform::inject::InjectionBinder& binder)
     : ShellShowPopupCmd(binder), background(binder.TryGet<ui::ShowBackgroundPopupSignal>()) {}
 
-std::string ShowEnhanceAncientPopupCmd::GetAssetPath() const { return EnhanceAncientPopup::kTemplatePath; }
+std::string_view ShowEnhanceAncientPopupCmd::GetAssetPath() const { return EnhanceAncientPopup::kTemplatePath; }
 
 void ShowEnhanceAncientPopupCmd::Execute(std::shared_ptr<const IItem> item) {
     const userdata::EquipmentCollectData* piece = item ? EquipmentOf(*item) : nullptr;
@@ -153,7 +153,7 @@ void EnhanceAncientCmd::Enhance(userdata::MainCharacterData& hero, int32_t mainI
                                targetLevel);
 }
 
-std::string ShowEnhanceAncientSuccessPopupCmd::GetAssetPath() const {
+std::string_view ShowEnhanceAncientSuccessPopupCmd::GetAssetPath() const {
     return EnhanceAncientSuccessPopup::kTemplatePath;
 }
 

@@ -28,7 +28,7 @@ class ShowEnhanceAncientPopupCmd final : public ui::ShellShowPopupCmd<std::share
 public:
     explicit ShowEnhanceAncientPopupCmd(const platform::inject::InjectionBinder& binder);
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     void Execute(std::shared_ptr<const IItem> item) override;
 
 private:
@@ -85,7 +85,7 @@ class ShowEnhanceAncientSuccessPopupCmd final : public ui::ShellShowPopupCmd<use
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     void Execute(userdata::EquipmentCollectData piece) override;
 };
 

@@ -108,7 +108,7 @@ public:
     explicit ShowMasteryPopupCmd(const platform::inject::InjectionBinder& binder)
         : ShellShowPopupCmd(binder), binder(binder) {}
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return MasteryPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return MasteryPopup::kTemplatePath; }
     void Execute() override;
 
 private:

@@ -45,7 +45,7 @@ class ShowTrainMasterySuccessPopupCmd final
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return TrainMasterySuccessPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return TrainMasterySuccessPopup::kTemplatePath; }
     void Execute(std::shared_ptr<const config::MasteryInfo> masteryInfo, float progress) override {
         GetInstance<TrainMasterySuccessPopup>().Show(std::move(masteryInfo), progress);
     }

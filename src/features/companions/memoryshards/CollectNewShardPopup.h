@@ -72,7 +72,7 @@ class ShowCollectNewShardPopupCmd final
 public:
     explicit ShowCollectNewShardPopupCmd(const platform::inject::InjectionBinder& binder);
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::NONE; }
-    std::string GetAssetPath() const override { return CollectNewShardPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return CollectNewShardPopup::kTemplatePath; }
     std::string GetInjectName() const override { return {}; }
     void Execute(bool isPreload, std::function<void(platform::engine::SceneObject&)> callBack,
                  std::shared_ptr<const config::MemoryShardInfo> ShardInfo, std::function<void()> onFinish) override;

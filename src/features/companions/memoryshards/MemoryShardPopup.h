@@ -59,7 +59,7 @@ class ShowMemoryShardPopupCmd final : public ui::ShellShowPopupCmd<> {
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return MemoryShardPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return MemoryShardPopup::kTemplatePath; }
     void Execute() override { GetInstance<MemoryShardPopup>().Show(); }
 };
 

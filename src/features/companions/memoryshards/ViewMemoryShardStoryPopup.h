@@ -60,7 +60,7 @@ class ShowViewMemoryShardStoryPopupCmd final : public ui::ShellShowPopupCmd<std:
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::NONE; }
-    std::string GetAssetPath() const override { return ViewMemoryShardStoryPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return ViewMemoryShardStoryPopup::kTemplatePath; }
     void Execute(std::shared_ptr<const config::MirrorInfo> MirrorInfo) override {
         GetInstance<ViewMemoryShardStoryPopup>().Show(std::move(MirrorInfo));
     }

@@ -130,7 +130,7 @@ public:
     explicit ShowPetListPopupCmd(const platform::inject::InjectionBinder& binder)
         : ShellShowPopupCmd(binder), binder(binder) {}
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return PetListPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return PetListPopup::kTemplatePath; }
     void Execute() override;
 
 private:

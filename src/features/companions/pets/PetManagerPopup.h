@@ -177,7 +177,7 @@ class ShowPetManagerPopupCmd final : public ui::ShellShowPopupCmd<userdata::PetC
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return PetManagerPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return PetManagerPopup::kTemplatePath; }
     void Execute(userdata::PetCollectData pet) override;
 };
 

@@ -74,7 +74,7 @@ class ShowSoulLinkPopupCmd final : public ui::ShellShowPopupCmd<> {
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return SoulLinkPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return SoulLinkPopup::kTemplatePath; }
     void Execute() override { GetInstance<SoulLinkPopup>().Show(); }
 };
 

@@ -167,7 +167,7 @@ public:
     explicit ShowChestPopupCmd(const platform::inject::InjectionBinder& binder)
         : ShellShowPopupCmd(binder), binder(binder) {}
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return ChestPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return ChestPopup::kTemplatePath; }
     // Shows the chest and reports the rune scene to analytics.
     void Execute() override;
 

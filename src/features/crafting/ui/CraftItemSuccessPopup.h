@@ -54,7 +54,7 @@ public:
 
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return CraftItemSuccessPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return CraftItemSuccessPopup::kTemplatePath; }
     void Execute(CraftItemSuccessParams params) override {
         GetInstance<CraftItemSuccessPopup>().Show(params.collectData, std::move(params.callback));
     }

@@ -52,7 +52,7 @@ class ShowCraftableItemFilterPopupCmd final : public ui::ShellShowPopupCmd<> {
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return CraftableItemFilterPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return CraftableItemFilterPopup::kTemplatePath; }
     void Execute() override { GetInstance<CraftableItemFilterPopup>().Show(); }
 };
 

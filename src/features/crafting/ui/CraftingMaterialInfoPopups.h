@@ -111,7 +111,7 @@ class ShowCraftingMaterialInfoPopupCmd final : public ui::ShellShowPopupCmd<user
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return CraftingMaterialInfoPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return CraftingMaterialInfoPopup::kTemplatePath; }
     void Execute(userdata::CraftingMaterial material) override { GetInstance<CraftingMaterialInfoPopup>().Show(material); }
 };
 
@@ -119,7 +119,7 @@ class ShowSellMaterialPopupCmd final : public ui::ShellShowPopupCmd<userdata::Cr
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return SellMaterialPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return SellMaterialPopup::kTemplatePath; }
     void Execute(userdata::CraftingMaterial material) override { GetInstance<SellMaterialPopup>().Show(material); }
 };
 

@@ -109,7 +109,7 @@ class ShowCraftingMaterialManagerPopupCmd final : public ui::ShellShowPopupCmd<u
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return CraftingMaterialManagerPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return CraftingMaterialManagerPopup::kTemplatePath; }
     void Execute(userdata::CraftingMaterial material) override {
         GetInstance<CraftingMaterialManagerPopup>().Show(material);
     }

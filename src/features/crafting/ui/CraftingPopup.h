@@ -108,7 +108,7 @@ public:
     explicit ShowCraftingPopupCmd(const platform::inject::InjectionBinder& binder)
         : ShellShowPopupCmd(binder), binder(binder) {}
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return CraftingPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return CraftingPopup::kTemplatePath; }
     void Execute(ui::CraftingTabType tabType) override;
 
 private:

@@ -141,7 +141,7 @@ class ShowReforgeResultConfirmPopupCmd final : public ui::ShellShowPopupCmd<Show
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_3; }
-    std::string GetAssetPath() const override { return ReforgeResultConfirmPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return ReforgeResultConfirmPopup::kTemplatePath; }
     void Execute(ShowReforgeResultConfirmParameter parameter) override {
         GetInstance<ReforgeResultConfirmPopup>().Show(std::move(parameter));
     }

@@ -102,7 +102,7 @@ class ShowViewRuneInfoPopupCmd : public ui::ShellShowPopupCmd<userdata::Rune> {
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return ViewRuneInfoPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return ViewRuneInfoPopup::kTemplatePath; }
     void Execute(userdata::Rune rune) override { GetInstance<ViewRuneInfoPopup>().Show(std::move(rune)); }
 };
 

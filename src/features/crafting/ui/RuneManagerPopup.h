@@ -186,7 +186,7 @@ class ShowRuneManagerCmd : public ui::ShellShowPopupCmd<Shown> {
 public:
     using ui::ShellShowPopupCmd<Shown>::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return RuneManagerPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return RuneManagerPopup::kTemplatePath; }
     void Execute(Shown shown) override;
 };
 

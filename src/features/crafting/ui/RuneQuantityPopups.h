@@ -185,7 +185,7 @@ class ShowRuneQuantityPopupCmd final : public ui::ShellShowPopupCmd<userdata::Ru
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return Popup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return Popup::kTemplatePath; }
     void Execute(userdata::Rune rune) override { this->template GetInstance<Popup>().Show(std::move(rune)); }
 };
 

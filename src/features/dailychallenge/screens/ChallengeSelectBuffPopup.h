@@ -119,7 +119,7 @@ class ShowChallengeSelectBuffPopupCmd final
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return ChallengeSelectBuffPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return ChallengeSelectBuffPopup::kTemplatePath; }
     void Execute(std::shared_ptr<const ChallengeSelectBuffPopupParameters> Parameters) override;
 };
 

@@ -161,7 +161,7 @@ void ShowChallengeWinCmd::Execute(
     effect->Execute(std::move(parameter), std::move(cinematicData));
 }
 
-std::string ShowChallengeWinPopupCmd::GetAssetPath() const {
+std::string_view ShowChallengeWinPopupCmd::GetAssetPath() const {
     return invasionRunning ? ChallengeWinWithDemonInvasionPopup::kTemplatePath : ChallengeWinPopup::kTemplatePath;
 }
 

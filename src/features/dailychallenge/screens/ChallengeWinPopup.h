@@ -135,7 +135,7 @@ public:
     explicit ShowChallengeWinPopupCmd(const platform::inject::InjectionBinder& binder)
         : ShellShowPopupCmd(binder), binder(binder) {}
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     void Execute(std::shared_ptr<const dungeon::ChallengeEndParameters> Parameters,
                  std::shared_ptr<const dungeon::ChallengeEndParametersWithDemonInvasion> ParametersWithDemon) override;
 

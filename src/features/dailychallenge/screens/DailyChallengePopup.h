@@ -80,7 +80,7 @@ class ShowDailyChallengePopupCmd final : public ui::ShellShowPopupCmd<> {
 public:
     explicit ShowDailyChallengePopupCmd(const platform::inject::InjectionBinder& binder);
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return DailyChallengePopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return DailyChallengePopup::kTemplatePath; }
     void Execute() override;
 
 private:

@@ -50,7 +50,7 @@ public:
 
     explicit InitTestAIIntefaceCmd(const platform::inject::InjectionBinder& binder);
 
-    std::string GetAssetPath() const override { return kTemplatePath; }
+    std::string_view GetAssetPath() const override { return kTemplatePath; }
     std::string GetInjectName() const override { return {}; }
     void Execute() override;
 

@@ -67,7 +67,7 @@ private:
 class ShowCosmeticGalleryPopupCmd final : public ui::ShellShowPopupCmd<> {
 public:
     explicit ShowCosmeticGalleryPopupCmd(const platform::inject::InjectionBinder& binder);
-    std::string GetAssetPath() const override { return CosmeticGalleryPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return CosmeticGalleryPopup::kTemplatePath; }
     void Execute() override;
 
 private:

@@ -48,7 +48,7 @@ class ShowAutoEquipEquipmentPopupCmd final
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return AutoEquipEquipmentPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return AutoEquipEquipmentPopup::kTemplatePath; }
     void Execute(std::shared_ptr<IAutoEquipEquipmentParameter> shown) override {
         GetInstance<AutoEquipEquipmentPopup>().Show(std::move(shown));
     }

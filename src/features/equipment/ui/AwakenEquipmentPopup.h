@@ -194,7 +194,7 @@ class ShowAwakenEquipmentPopupCmd final : public ui::ShellShowPopupCmd<std::shar
 public:
     explicit ShowAwakenEquipmentPopupCmd(const platform::inject::InjectionBinder& binder);
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return AwakenEquipmentPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return AwakenEquipmentPopup::kTemplatePath; }
     void Execute(std::shared_ptr<const IItem> item) override;
 
 private:

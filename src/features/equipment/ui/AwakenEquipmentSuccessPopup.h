@@ -57,7 +57,7 @@ class ShowAwakenEquipmentSuccessPopupCmd final
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return AwakenEquipmentSuccessPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return AwakenEquipmentSuccessPopup::kTemplatePath; }
     void Execute(platform::engine::ObjectHandle equipmentView, std::shared_ptr<const IItem> item) override {
         GetInstance<AwakenEquipmentSuccessPopup>().Show(equipmentView, std::move(item));
     }

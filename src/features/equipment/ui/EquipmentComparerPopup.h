@@ -88,7 +88,7 @@ class ShowItemComparerPopupCmd final : public ui::ShellShowPopupCmd<ShowItemComp
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return EquipmentComparerPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return EquipmentComparerPopup::kTemplatePath; }
     void Execute(ShowItemComparerParameter shown) override {
         GetInstance<EquipmentComparerPopup>().Show(std::move(shown));
     }

@@ -59,7 +59,7 @@ class ShowEquipmentSkillInfoPopupCmd final
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_4; }
-    std::string GetAssetPath() const override { return EquipmentSkillInfoPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return EquipmentSkillInfoPopup::kTemplatePath; }
     void Execute(config::EquipmentSkillInfo info, platform::engine::ObjectHandle objectClicked,
                  platform::engine::Vector2 offset, int32_t groupId) override {
         GetInstance<EquipmentSkillInfoPopup>().Show(info, objectClicked, offset, groupId);
@@ -71,7 +71,7 @@ class ShowSkillInfoPopupCmd final : public ui::ShellShowPopupCmd<ShowSkillInfoPa
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_4; }
-    std::string GetAssetPath() const override { return EquipmentSkillInfoPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return EquipmentSkillInfoPopup::kTemplatePath; }
     void Execute(ShowSkillInfoParameter parameter) override { GetInstance<EquipmentSkillInfoPopup>().Show(parameter); }
 };
 

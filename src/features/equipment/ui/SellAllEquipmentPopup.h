@@ -129,7 +129,7 @@ class ShowSellAllEquipmentPopupCmd final : public ui::ShellShowPopupCmd<config::
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return SellAllEquipmentPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return SellAllEquipmentPopup::kTemplatePath; }
     void Execute(config::EquipmentCombinedType category) override {
         GetInstance<SellAllEquipmentPopup>().Show(category);
     }

@@ -97,7 +97,7 @@ class ShowFirstAnniversaryLoginPopupCmd final : public ui::ShellShowPopupCmd<> {
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return FirstAnniversaryLoginPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return FirstAnniversaryLoginPopup::kTemplatePath; }
     void Execute() override { GetInstance<FirstAnniversaryLoginPopup>().Show(); }
 };
 

@@ -140,7 +140,7 @@ class ShowFirstAnniversaryQuestPopupCmd final : public ui::ShellShowPopupCmd<> {
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return FirstAnniversaryQuestPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return FirstAnniversaryQuestPopup::kTemplatePath; }
     void Execute() override { GetInstance<FirstAnniversaryQuestPopup>().Show(); }
 };
 

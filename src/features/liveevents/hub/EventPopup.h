@@ -54,7 +54,7 @@ class ShowEventPopupCmd final : public ui::ShellShowPopupCmd<> {
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return EventPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return EventPopup::kTemplatePath; }
     void Execute() override;
 };
 

@@ -59,7 +59,7 @@ void ClaimEventLoginRewardCmd::Execute(int32_t day) {
     if (services.save) services.save();
 }
 
-std::string ShowEventLoginPopupCmd::GetAssetPath() const { return EventLoginPopup::kTemplatePath; }
+std::string_view ShowEventLoginPopupCmd::GetAssetPath() const { return EventLoginPopup::kTemplatePath; }
 
 void ShowEventLoginPopupCmd::Execute() { GetInstance<EventLoginPopup>().Show(); }
 

@@ -88,7 +88,7 @@ class ShowDemonDailyLoginCmd final : public ui::ShellShowPopupCmd<> {
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return DemonInvasionLoginPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return DemonInvasionLoginPopup::kTemplatePath; }
     void Execute() override { GetInstance<DemonInvasionLoginPopup>().Show(); }
 };
 

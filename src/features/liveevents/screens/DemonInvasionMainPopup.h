@@ -87,7 +87,7 @@ class ShowMainDemonPopupCmd final : public ui::ShellShowPopupCmd<dungeon::ShowPo
 public:
     explicit ShowMainDemonPopupCmd(const platform::inject::InjectionBinder& binder) : ShellShowPopupCmd(binder), binder(binder) {}
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return DemonInvasionMainPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return DemonInvasionMainPopup::kTemplatePath; }
     void Execute(dungeon::ShowPopupNotifyParameter Parameter) override;
     // Shows the popup in the scene the game is in now.
     void ShowNow(dungeon::ShowPopupNotifyParameter Parameter) { GetInstance<DemonInvasionMainPopup>().Show(std::move(Parameter)); }

@@ -41,7 +41,7 @@ class ShowDemonPassPopupCmd final : public ui::ShellShowPopupCmd<> {
 public:
     explicit ShowDemonPassPopupCmd(const platform::inject::InjectionBinder& binder) : ShellShowPopupCmd(binder), binder(binder) {}
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return DemonPassPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return DemonPassPopup::kTemplatePath; }
     void Execute() override;
 
 private:

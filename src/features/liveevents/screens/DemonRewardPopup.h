@@ -124,7 +124,7 @@ class ShowDemonRewardPopupCmd final : public ui::ShellShowPopupCmd<> {
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return DemonRewardPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return DemonRewardPopup::kTemplatePath; }
     void Execute() override { GetInstance<DemonRewardPopup>().Show(); }
 };
 

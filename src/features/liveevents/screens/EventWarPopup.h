@@ -111,7 +111,7 @@ class ShowEventWarPopupCmd final : public ui::ShellShowPopupCmd<ui::ShowPopupNot
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return EventWarPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return EventWarPopup::kTemplatePath; }
     void Execute(ui::ShowPopupNotifyParameter Parameter) override { GetInstance<EventWarPopup>().Show(std::move(Parameter)); }
 };
 

@@ -97,7 +97,7 @@ class ShowXmasLoginPopupCmd final : public ui::ShellShowPopupCmd<> {
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return XmasLoginPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return XmasLoginPopup::kTemplatePath; }
     void Execute() override { GetInstance<XmasLoginPopup>().Show(); }
 };
 

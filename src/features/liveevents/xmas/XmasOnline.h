@@ -131,7 +131,7 @@ class ShowXmasOnlinePopupCmd final : public ui::ShellShowPopupCmd<> {
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return XmasOnlinePopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return XmasOnlinePopup::kTemplatePath; }
     void Execute() override { GetInstance<XmasOnlinePopup>().Show(); }
 };
 

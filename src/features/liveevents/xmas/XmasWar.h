@@ -138,7 +138,7 @@ class ShowXmasWarPopupCmd final : public ui::ShellShowPopupCmd<> {
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return XmasWarPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return XmasWarPopup::kTemplatePath; }
     void Execute() override { GetInstance<XmasWarPopup>().Show(); }
 };
 

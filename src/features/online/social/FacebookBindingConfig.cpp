@@ -10,7 +10,7 @@
 
 namespace features {
 
-std::string ShowFacebookCommunityPopupCmd::GetAssetPath() const { return FacebookCommunityPopup::kTemplatePath; }
+std::string_view ShowFacebookCommunityPopupCmd::GetAssetPath() const { return FacebookCommunityPopup::kTemplatePath; }
 void ShowFacebookCommunityPopupCmd::Execute() { GetInstance<FacebookCommunityPopup>().Show(); }
 
 void FacebookBindingConfig::MapBindings(platform::inject::InjectionBinder& injectionBinder,

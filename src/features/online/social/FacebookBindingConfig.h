@@ -19,7 +19,7 @@ class ShowFacebookCommunityPopupCmd final : public ui::ShellShowPopupCmd<> {
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     void Execute() override;
 };
 

@@ -102,7 +102,7 @@ class ShowRaidFindPartyPopupCmd final : public ui::ShellShowPopupCmd<ShowRaidFin
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return RaidFindPartyPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return RaidFindPartyPopup::kTemplatePath; }
     void Execute(ShowRaidFindPartyPopupParameter shown) override { GetInstance<RaidFindPartyPopup>().Show(shown); }
 };
 

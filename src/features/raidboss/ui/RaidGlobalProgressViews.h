@@ -172,7 +172,7 @@ class ShowRaidGlobalRewardPopupCmd final : public ui::ShellShowPopupCmd<int32_t>
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return RaidGlobalRewardPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return RaidGlobalRewardPopup::kTemplatePath; }
     void Execute(int32_t seasonCode) override { GetInstance<RaidGlobalRewardPopup>().Show(seasonCode); }
 };
 

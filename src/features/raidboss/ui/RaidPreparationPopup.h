@@ -122,7 +122,7 @@ class ShowRaidPreparationPopupCmd final : public ui::ShellShowPopupCmd<> {
 public:
     explicit ShowRaidPreparationPopupCmd(const platform::inject::InjectionBinder& binder);
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return RaidPreparationPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return RaidPreparationPopup::kTemplatePath; }
     void Execute() override;
 
 private:

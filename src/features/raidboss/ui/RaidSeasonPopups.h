@@ -101,7 +101,7 @@ class ShowRaidStartNewSeasonPopupCmd final : public ui::ShellShowPopupCmd<ShowRa
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return RaidStartNewSeasonPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return RaidStartNewSeasonPopup::kTemplatePath; }
     void Execute(ShowRaidStartNewSeasonParameter shown) override { GetInstance<RaidStartNewSeasonPopup>().Show(shown); }
 };
 
@@ -109,7 +109,7 @@ class ShowRaidSeasonalRewardPopupCmd final : public ui::ShellShowPopupCmd<int32_
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return RaidSeasonalRewardPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return RaidSeasonalRewardPopup::kTemplatePath; }
     void Execute(int32_t seasonCode) override { GetInstance<RaidSeasonalRewardPopup>().Show(seasonCode); }
 };
 

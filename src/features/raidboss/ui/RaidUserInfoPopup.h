@@ -67,7 +67,7 @@ class ShowRaidUserInfoPopupCmd final
     : public ui::ShellShowPopupCmd<std::shared_ptr<const userdata::MainCharacterData>, userdata::RaidProgress> {
 public:
     explicit ShowRaidUserInfoPopupCmd(const platform::inject::InjectionBinder& binder) : ShellShowPopupCmd(binder), binder(binder) {}
-    std::string GetAssetPath() const override { return RaidUserInfoPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return RaidUserInfoPopup::kTemplatePath; }
     void Execute(std::shared_ptr<const userdata::MainCharacterData> hero, userdata::RaidProgress progress) override;
 
 private:

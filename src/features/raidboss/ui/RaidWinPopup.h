@@ -124,7 +124,7 @@ class ShowRaidWinPopupCmd final : public ui::ShellShowPopupCmd<std::shared_ptr<c
 public:
     explicit ShowRaidWinPopupCmd(const platform::inject::InjectionBinder& binder) : ShellShowPopupCmd(binder), binder(binder) {}
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return RaidWinPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return RaidWinPopup::kTemplatePath; }
     void Execute(std::shared_ptr<const dungeon::RaidWinParameter> Parameter) override;
 
 private:

@@ -14,7 +14,7 @@ class ShowShopTreasureChestFxPopupCmd final : public ui::ShellShowPopupCmd<ShowS
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_4; }
-    std::string GetAssetPath() const override { return DrawShopBoughtPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return DrawShopBoughtPopup::kTemplatePath; }
     void Execute(ShowShopTreasureChestFxParameter parameter) override;
 };
 

@@ -83,7 +83,7 @@ public:
     explicit ShowDoubleExpPackageCategoryPopupCmd(const platform::inject::InjectionBinder& binder)
         : ShellShowPopupCmd(binder), binder(binder) {}
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_3; }
-    std::string GetAssetPath() const override { return DoubleExpPackageCategoryPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return DoubleExpPackageCategoryPopup::kTemplatePath; }
     void Execute() override;
 
 private:

@@ -112,7 +112,7 @@ public:
     explicit ShowLevelUpPackagePopupCmd(const platform::inject::InjectionBinder& binder)
         : ShellShowPopupCmd(binder), binder(binder) {}
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_3; }
-    std::string GetAssetPath() const override { return LevelUpPackagePopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return LevelUpPackagePopup::kTemplatePath; }
     void Execute(IShowLevelUpPackagePopupParameter parameter) override;
 
 private:

@@ -85,7 +85,7 @@ public:
     explicit ShowNewLevelUpPackageCategoryPopupCmd(const platform::inject::InjectionBinder& binder)
         : ShellShowPopupCmd(binder), binder(binder) {}
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_3; }
-    std::string GetAssetPath() const override { return NewLevelUpPackageCategoryPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return NewLevelUpPackageCategoryPopup::kTemplatePath; }
     void Execute(std::vector<const config::NewLevelUpPackageProductInfo*> productInfos) override;
 
 private:

@@ -88,7 +88,7 @@ public:
     explicit ShowNewSubscribePackageCategoryPopupCmd(const platform::inject::InjectionBinder& binder)
         : ShellShowPopupCmd(binder), binder(binder) {}
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_3; }
-    std::string GetAssetPath() const override { return NewSubscribePackageCategoryPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return NewSubscribePackageCategoryPopup::kTemplatePath; }
     void Execute(std::vector<const config::NewSubscribePackageProductInfo*> productInfos) override;
 
 private:

@@ -80,7 +80,7 @@ class ShowPiggyBankPopupCmd final : public ui::ShellShowPopupCmd<userdata::Piggy
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return PiggyBankPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return PiggyBankPopup::kTemplatePath; }
     void Execute(userdata::PiggyBankType type) override;
 };
 

@@ -121,7 +121,7 @@ public:
     explicit ShowSubscribePackagePopupCmd(const platform::inject::InjectionBinder& binder)
         : ShellShowPopupCmd(binder), binder(binder) {}
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_3; }
-    std::string GetAssetPath() const override { return SubscribePackagePopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return SubscribePackagePopup::kTemplatePath; }
     void Execute(std::shared_ptr<ISubscribePackageLogic> logic, ShowSubscribePackageParameters shown) override;
 
 private:

@@ -66,7 +66,7 @@ public:
     explicit ShowUnlockAllCharactersPopupCmd(const platform::inject::InjectionBinder& binder)
         : ShellShowPopupCmd(binder), binder(binder) {}
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return UnlockAllCharactersPackagePopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return UnlockAllCharactersPackagePopup::kTemplatePath; }
     void Execute(std::function<void()> onClose) override;
 
 private:

@@ -221,7 +221,7 @@ void ShowBundlePackageOneProductPopupCmd::Execute(OneProductOffer request) {
     GetInstance<BundlePackageOneProductPopup>().Show(std::move(offer));
 }
 
-std::string ShowAncientEquipmentPackagePopupCmd::GetAssetPath() const {
+std::string_view ShowAncientEquipmentPackagePopupCmd::GetAssetPath() const {
     return AncientEquipmentPackagePopup::kTemplatePath;
 }
 

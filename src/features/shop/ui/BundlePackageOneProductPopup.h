@@ -86,7 +86,7 @@ public:
     explicit ShowBundlePackageOneProductPopupCmd(const platform::inject::InjectionBinder& binder)
         : ShellShowPopupCmd(binder), binder(binder) {}
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return assetPath; }
+    std::string_view GetAssetPath() const override { return assetPath; }
     void Execute(OneProductOffer request) override;
 
 private:
@@ -94,7 +94,7 @@ private:
     std::shared_ptr<AbsShowPackageInfoParameter> MakeOffer(OneProductOffer request);
 
     const platform::inject::InjectionBinder& binder;
-    std::string assetPath = BundlePackageOneProductPopup::kTemplatePath;
+    std::string_view assetPath = BundlePackageOneProductPopup::kTemplatePath;
 };
 
 // Shows an ancient-equipment offer in the relic package popup and clears
@@ -104,7 +104,7 @@ class ShowAncientEquipmentPackagePopupCmd final
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override;
+    std::string_view GetAssetPath() const override;
     void Execute(std::shared_ptr<AbsShowPackageInfoParameter> offer) override;
 };
 

@@ -68,7 +68,7 @@ class ShowBundlePackageThreeProductPopupCmd final
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return BundlePackagePopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return BundlePackagePopup::kTemplatePath; }
     void Execute(std::shared_ptr<ui::AbsShowPackageThreeProductParameter> parameter) override;
 
 private:

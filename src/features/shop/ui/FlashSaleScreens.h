@@ -155,7 +155,7 @@ public:
     explicit ShowFlashSaleOreRuneBundleCmd(const platform::inject::InjectionBinder& binder)
         : ShellShowPopupCmd(binder), binder(binder) {}
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return FlashSaleOreRuneBundlePopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return FlashSaleOreRuneBundlePopup::kTemplatePath; }
     void Execute(std::function<void()> onClose) override;
 
 private:

@@ -90,7 +90,7 @@ public:
     explicit ShowShopBlackFridaySalePopupCmd(const platform::inject::InjectionBinder& binder)
         : ShellShowPopupCmd(binder), binder(binder) {}
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return ShopBlackFridaySalePopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return ShopBlackFridaySalePopup::kTemplatePath; }
     void Execute(ui::ShopBlackFridaySaleTabType tab, std::function<void()> onClose) override;
 
 private:

@@ -125,7 +125,7 @@ public:
     explicit ShowShopPopupCmd(const platform::inject::InjectionBinder& binder)
         : ShellShowPopupCmd(binder), binder(binder) {}
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return ShopPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return ShopPopup::kTemplatePath; }
     void Execute(dungeon::ShopTabType tab) override;
 
 private:

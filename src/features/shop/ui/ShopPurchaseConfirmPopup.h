@@ -57,7 +57,7 @@ class ShowShopPurchaseConfirmPopupCmd final
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_3; }
-    std::string GetAssetPath() const override { return ShopPurchaseConfirmPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return ShopPurchaseConfirmPopup::kTemplatePath; }
     void Execute(ShowShopPurchaseConfirmPopupParameter parameter, std::function<void()> onConfirm) override;
 };
 

@@ -142,7 +142,7 @@ public:
     explicit ShowShopTreasurePopupCmd(const platform::inject::InjectionBinder& binder)
         : ShellShowPopupCmd(binder), binder(binder) {}
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return ShopTreasurePopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return ShopTreasurePopup::kTemplatePath; }
     void Execute(config::ShopTreastureType tab) override;
 
 private:

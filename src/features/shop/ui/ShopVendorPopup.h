@@ -173,7 +173,7 @@ public:
     explicit ShowShopVendorPopupCmd(const platform::inject::InjectionBinder& binder)
         : ShellShowPopupCmd(binder), binder(binder) {}
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return ShopVendorPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return ShopVendorPopup::kTemplatePath; }
     void Execute(ui::ShopVendorTabType tab) override;
 
 private:
@@ -184,7 +184,7 @@ class ShowShopVendorRefreshConfirmPopupCmd final : public ui::ShellShowPopupCmd<
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_3; }
-    std::string GetAssetPath() const override { return ShopVendorRefreshConfirmPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return ShopVendorRefreshConfirmPopup::kTemplatePath; }
     void Execute() override;
 };
 

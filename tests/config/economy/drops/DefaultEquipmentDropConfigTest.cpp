@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 #include "../../TableFixtures.h"
 #include "config/economy/drops/JsonEquipmentDropConfig.h"
 #include "config/economy/relics/AncientEquipmentConfig.h"
@@ -108,6 +111,18 @@ TEST_F(DefaultEquipmentDropConfigTest, BonusStatTypesAreTheAvailableRowsInTheRoo
     const std::vector<StatType> next = config.FindAvailableStatTypesForBonusStats(EquipmentType::WEAPON);
     EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
     EXPECT_EQ(next, (std::vector<StatType>{StatType::BONUS_CRIT_CHANCE, StatType::BONUS_HP}));
+}
+
+// A battle's load makes the lists of its first roll ready on the thread the
+// battle runs on, whose spares hold none yet.
+TEST_F(DefaultEquipmentDropConfigTest, APreparedThreadsFirstBonusStatTypesTakeTheRoomMadeAtTheLoad) {
+    std::thread([&] {
+        config.PrepareBonusStatsRolls();
+        const size_t before = testsupport::AllocationCount();
+        std::vector<StatType> types = config.FindAvailableStatTypesForBonusStats(EquipmentType::WEAPON);
+        EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+        EXPECT_EQ(types, (std::vector<StatType>{StatType::BONUS_CRIT_CHANCE, StatType::BONUS_HP}));
+    }).join();
 }
 
 TEST_F(DefaultEquipmentDropConfigTest, LookupsReadTheTableOfTheSubTypeAndLogTheirMisses) {

@@ -9,6 +9,8 @@
 #include "dungeon/ui/death/DungeonPausePopup.h"
 #include "dungeon/ui/death/DungeonPickupPopup.h"
 #include "dungeon/ui/death/DungeonResurrectionPopup.h"
+#include "dungeon/ui/win/RewardCell.h"
+#include "helpers/EnumNames.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TestDriver.h"
@@ -301,6 +303,27 @@ TEST(PickupPopupTest, ABannerShownAgainTakesNoMemory) {
     show();
     EXPECT_EQ(show(), 0u);
     EXPECT_EQ(ended, 2) << "each banner played to its end";
+}
+
+// The battle's load keeps the texts of every piece: the banner then names
+// a piece, and shows its icon and frame, without keeping a text in play.
+TEST(PickupPopupTest, EveryPiecesTextsAreKeptAtTheLoad) {
+    DeathScreenWorld world;
+    dungeon::reward_cell::KeepEquipmentTexts();
+    userdata::ItemInfo piece;
+    piece.type = userdata::ItemType::Equipment;
+    piece.EquipmentConfigId = std::make_unique<userdata::EquipmentConfigId>();
+    for (const auto& type : helpers::EnumMembers<config::EquipmentType>()) {
+        for (const auto& rarity : helpers::EnumMembers<config::Rarity>()) {
+            piece.EquipmentConfigId->EquipmentType = type.value;
+            piece.EquipmentConfigId->Rarity = rarity.value;
+            const std::size_t before = testsupport::AllocationCount();
+            const std::string& name = dungeon::reward_cell::ItemName(piece);
+            dungeon::reward_cell::ItemIconSprite(piece);
+            dungeon::reward_cell::RarityFrameSprite(static_cast<int32_t>(rarity.value));
+            EXPECT_EQ(testsupport::AllocationCount() - before, 0u) << name;
+        }
+    }
 }
 
 // A banner whose template plays nothing ends at once, so the queue goes on.

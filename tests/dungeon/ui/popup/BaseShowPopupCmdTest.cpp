@@ -32,7 +32,7 @@ public:
 
     void Execute() override {}
     PopupCamera GetCamera() const override { return camera; }
-    std::string GetAssetPath() const override { return "GUIPrefabs/Dungeon/DungeonPausePopup"; }
+    std::string_view GetAssetPath() const override { return "GUIPrefabs/Dungeon/DungeonPausePopup"; }
     std::string GetInjectName() const override { return name; }
 
 private:

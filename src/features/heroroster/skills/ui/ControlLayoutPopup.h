@@ -121,7 +121,7 @@ class ShowControlLayoutPopupCmd final : public ui::ShellShowPopupCmd<> {
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_3; }
-    std::string GetAssetPath() const override { return ControlLayoutPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return ControlLayoutPopup::kTemplatePath; }
     void Execute() override { GetInstance<ControlLayoutPopup>().Show(); }
 };
 

@@ -72,7 +72,7 @@ class ShowPuchaseSkillPointPopupCmd final : public ui::ShellShowPopupCmd<> {
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return PurchaseSkillPointPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return PurchaseSkillPointPopup::kTemplatePath; }
     void Execute() override { GetInstance<PurchaseSkillPointPopup>().Show(); }
 };
 

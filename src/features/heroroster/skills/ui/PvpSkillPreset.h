@@ -45,7 +45,7 @@ class ShowPvpSkillGuidePopupCmd final : public ui::ShellShowPopupCmd<> {
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_3; }
-    std::string GetAssetPath() const override { return PvpSkillGuidePopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return PvpSkillGuidePopup::kTemplatePath; }
     void Execute() override { GetInstance<PvpSkillGuidePopup>().Show(); }
 };
 

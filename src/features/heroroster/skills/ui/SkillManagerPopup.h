@@ -192,7 +192,7 @@ class ShowSkillManagerPopupCmd final
 public:
     explicit ShowSkillManagerPopupCmd(const platform::inject::InjectionBinder& binder);
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return SkillManagerPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return SkillManagerPopup::kTemplatePath; }
     void Execute(userdata::MainCharacterData* hero, bool allowEdit, userdata::Preset preset) override;
 
 private:

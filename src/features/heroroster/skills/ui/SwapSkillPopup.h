@@ -83,7 +83,7 @@ class ShowSwapSkillPopupCmd final : public ui::ShellShowPopupCmd<userdata::MainC
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
-    std::string GetAssetPath() const override { return SwapSkillPopup::kTemplatePath; }
+    std::string_view GetAssetPath() const override { return SwapSkillPopup::kTemplatePath; }
     void Execute(userdata::MainCharacterData* hero, userdata::Preset preset) override {
         GetInstance<SwapSkillPopup>().Show(hero, preset);
     }
