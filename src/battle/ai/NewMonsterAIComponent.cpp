@@ -19,6 +19,7 @@
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityWorld.h"
 #include "helpers/EnumNames.h"
+#include "platform/memory/ThreadSpares.h"
 #include "skills/engine/BattleRandom.h"
 
 namespace battle {
@@ -45,15 +46,13 @@ constexpr std::size_t kScoringRoom = 64;
 
 // The candidates a scoring gathers, shared by every fighter's AI on this
 // thread: a scoring fills, sorts and reads them before it returns, so the
-// list grows to a battle's most candidates once rather than per fighter.
-std::vector<NewMonsterAIComponent::EntityScore>& ScoringCandidates() {
-    thread_local std::vector<NewMonsterAIComponent::EntityScore> candidates = [] {
-        std::vector<NewMonsterAIComponent::EntityScore> room;
-        room.reserve(kScoringRoom);
-        return room;
-    }();
-    return candidates;
-}
+// list grows to a battle's most candidates once rather than per fighter. Its
+// room is of the thread's recycled blocks, which a battle's first scoring
+// takes without asking the allocator.
+struct ScoringCandidates {
+    ScoringCandidates() { list.reserve(kScoringRoom); }
+    platform::memory::ObjectList<NewMonsterAIComponent::EntityScore> list;
+};
 
 }  // namespace
 
@@ -264,7 +263,11 @@ bool NewMonsterAIComponent::Admissible(core::Entity& entity) const {
 
 const NewMonsterAIComponent::Targets& NewMonsterAIComponent::GetTargetList(const std::vector<TargetScore>& group,
                                                                           const std::vector<TargetScore>& tag) {
-    std::vector<EntityScore>& scores = ScoringCandidates();
+    thread_local platform::memory::ThreadLocalObject<ScoringCandidates> candidates;
+    // None once the thread has ended its kept objects: a list of its own then.
+    ScoringCandidates* kept = candidates.OfThisThread();
+    platform::memory::ObjectList<EntityScore> unkept;
+    auto& scores = kept ? kept->list : unkept;
     scores.clear();
     timeUpdateTarget = kDelayUpdateTarget;
     core::EntityWorld& world = context_->World();
@@ -315,7 +318,7 @@ const NewMonsterAIComponent::EntityScore* NewMonsterAIComponent::GetEntityScore(
     return &scratchScore_;
 }
 
-const NewMonsterAIComponent::Targets& NewMonsterAIComponent::ListLivingScored(const std::vector<EntityScore>& scores) {
+const NewMonsterAIComponent::Targets& NewMonsterAIComponent::ListLivingScored(std::span<const EntityScore> scores) {
     targetList.clear();
     for (const EntityScore& score : scores) {
         if (score.entity == nullptr) continue;

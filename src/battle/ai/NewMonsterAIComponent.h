@@ -222,7 +222,7 @@ private:
     // The first action of a class (short name) by score; null without one.
     AbsAction* FirstActionOfClass(std::string_view className) const;
     // The scored fighters still alive, in score order, into targetList.
-    const Targets& ListLivingScored(const std::vector<EntityScore>& scores);
+    const Targets& ListLivingScored(std::span<const EntityScore> scores);
     bool Admissible(core::Entity& entity) const;
     // Whether GetTarget would hand back currentTarget, its delay running.
     bool CurrentTargetStands() const;

@@ -17,6 +17,7 @@
 #include "platform/engine/scene/Renderer.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/memory/RecycledBlocks.h"
+#include "platform/memory/SpareNames.h"
 #include "platform/memory/ThreadSpares.h"
 
 namespace battle {
@@ -94,7 +95,8 @@ void BaseEntityTemplate::SetMaterial(core::Entity& entity, const platform::engin
     for (auto& slot : materials) {
         // Each fighter's own copy, in the memory an ended fighter's left.
         auto replacement = platform::memory::MakeRecycled<platform::engine::Material>(loaded);
-        replacement->SetName(slot ? slot->Name() : loaded.Name());
+        // A long name takes the room of a handed-back text.
+        replacement->SetName(platform::memory::TakeNameText(slot ? slot->Name() : loaded.Name()));
         if (reApplyTexture && slot) {
             // The slot's own material lives on until the slot is replaced below.
             const std::string* texture = nullptr;

@@ -23,8 +23,27 @@
 #include "core/DLog.h"
 #include "core/Errors.h"
 #include "core/ecs/EntityWorld.h"
+#include "platform/memory/ThreadSpares.h"
 
 namespace battle {
+
+namespace {
+
+// The argument list of an item drop, kept for the thread between drops with
+// room for its one argument. Made at the templates' load, as drops first
+// come in play, and kept with the thread's spares; none once the thread has
+// ended them.
+core::TemplateArgs* KeptDropArgs() {
+    struct WithRoom {
+        WithRoom() { args.reserve(1); }
+        core::TemplateArgs args;
+    };
+    thread_local platform::memory::ThreadLocalObject<WithRoom> kept;
+    WithRoom* withRoom = kept.OfThisThread();
+    return withRoom ? &withRoom->args : nullptr;
+}
+
+}  // namespace
 
 template <class Template, class... Args>
 void EntityTemplateManager::Register(Args&&... args) {
@@ -47,6 +66,7 @@ void EntityTemplateManager::Init(core::EntityWorld& world) {
     Register<PetTemplate>(services, fighterBuilds);
     Register<RaidMainTemplate>(services, fighterBuilds);
     Register<RaidCompanionTemplate>(services, fighterBuilds);
+    KeptDropArgs();
 }
 
 core::EntityWorld& EntityTemplateManager::InitialisedWorld() const {
@@ -123,12 +143,12 @@ core::Entity& EntityTemplateManager::CreateItemDropped(const DropItemTemplateArg
     // The one argument is the caller's record by address, which a std::any
     // holds in itself; the list is kept for the thread between drops. Taken
     // for the call, as the fighters' list is.
-    thread_local core::TemplateArgs spareArgs;
-    core::TemplateArgs templateArgs = std::exchange(spareArgs, {});
+    core::TemplateArgs* spare = KeptDropArgs();
+    core::TemplateArgs templateArgs = spare ? std::exchange(*spare, {}) : core::TemplateArgs{};
     templateArgs.assign(1, std::any(&args));
     core::Entity& entity = CreateFromTemplate(ITEM_DROPPED, templateArgs);
     templateArgs.clear();
-    spareArgs = std::move(templateArgs);
+    if (spare) *spare = std::move(templateArgs);
     return entity;
 }
 

@@ -53,7 +53,15 @@ platform::engine::Renderer* CharacterObjectCaching::MainRenderer() const {
 }
 
 CharacterObjectCaching::Materials CharacterObjectCaching::GetMaterials(bool withWeapon) const {
-    Materials materials = platform::memory::TakeSpareList<Materials::value_type>();
+    // In the room of a handed-back list that holds them all: lists of every
+    // length are handed back, and the latest may be too short.
+    std::size_t count = 0;
+    for (const auto& renderer : bodyRenderers) count += renderer->SharedMaterials().size();
+    if (withWeapon) {
+        for (const auto& renderer : weaponRenderers) count += renderer->SharedMaterials().size();
+    }
+    Materials materials;
+    platform::memory::MakeRoom(materials, count);
     for (const auto& renderer : bodyRenderers) {
         for (const auto& material : renderer->SharedMaterials()) materials.push_back(material);
     }
@@ -68,7 +76,8 @@ CharacterObjectCaching::Materials CharacterObjectCaching::GetMaterials(bool with
 void CharacterObjectCaching::SetMaterials(const Materials& materials, bool withWeapon) {
     std::size_t next = 0;
     const auto giveBack = [&](platform::engine::Renderer& renderer) {
-        Materials slots = platform::memory::TakeSpareList<Materials::value_type>();
+        Materials slots;
+        platform::memory::MakeRoom(slots, renderer.SharedMaterials().size());
         slots.assign(renderer.SharedMaterials().begin(), renderer.SharedMaterials().end());
         for (auto& slot : slots) {
             if (next < materials.size()) slot = materials[next++];

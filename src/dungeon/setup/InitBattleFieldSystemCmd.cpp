@@ -37,6 +37,7 @@
 #include "platform/engine/resources/AssetStore.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/memory/SpareNames.h"
 #include "skills/assembly/SkillSystem.h"
 
 namespace dungeon {
@@ -50,10 +51,14 @@ using core::GameLoopType;
 // warnings, so that an action's first warning reads and parses nothing; its
 // template still comes through the loader's queue, in the frame it did. What
 // is missing or malformed is left to that first warning, which reports it.
+// The path is kept for the run as the effect pool keeps those it first
+// meets (LastingText), so that the first warning finds it kept.
 void ReadWarningEffects(const battle::AIEditorTools& records, platform::engine::AssetStore& store) {
     for (const battle::ActionConfig& action : records.dic) {
         const std::string& path = action.warningEffect.effectPath;
-        if (!path.empty()) static_cast<void>(store.LoadAsset(path, platform::engine::AssetKind::Template));
+        if (path.empty()) continue;
+        static_cast<void>(store.LoadAsset(path, platform::engine::AssetKind::Template));
+        platform::memory::LastingText(path);
     }
 }
 

@@ -140,9 +140,13 @@ void GameApplication::StartContext() {
                                     &content_.sound.Manager(), &engine_.time, currentHero},
                 &engine_.interfaceEvents, &platform_.device->GetDevice(),
                 app::DefaultDatabaseOf(host_.sources->cloud->service)});
-        // The tooltip fits its frame to its text as the game's fonts measure it.
-        context.Injection().Bind<platform::render::FontMetrics>().ToValue(
-            std::shared_ptr<platform::render::FontMetrics>(std::shared_ptr<void>(), &platform_.device->GetFonts()));
+        // The tooltip fits its frame to its text as the game's fonts measure it,
+        // and a battle's load measures its labels' texts with them: the
+        // battle's context sees the binding across contexts.
+        context.Injection()
+            .Bind<platform::render::FontMetrics>()
+            .ToValue(std::shared_ptr<platform::render::FontMetrics>(std::shared_ptr<void>(), &platform_.device->GetFonts()))
+            .CrossContext();
 #ifdef GAME_DEVELOPER_TOOLS
         out_ << fmt::format("Stand-ins bound: {0}\n", fmt::join(standIns, ", "));
 #endif

@@ -34,6 +34,54 @@ bool ThisThreadEndedItsSpares();
 
 }  // namespace spares
 
+// An object each thread makes at its first ask, in plain thread-local memory
+// that asks the C library for nothing, and ends with the thread's spares
+// (see spares::EndWithThisThread). A thread-local with a destructor of its
+// own would instead be registered with the C library, in memory of its own,
+// when first met, which for a kind first met in play is within a battle's
+// step. It ends nothing itself: declare it `thread_local`, one per place
+// that keeps such an object.
+template <class T>
+class ThreadLocalObject : private spares::OfOneKind {
+public:
+    constexpr ThreadLocalObject() noexcept {}
+    ThreadLocalObject(const ThreadLocalObject&) = delete;
+    ThreadLocalObject& operator=(const ThreadLocalObject&) = delete;
+
+    // This thread's object, made at the first ask; none once the thread has
+    // ended it (something ending after the thread's spares asks for it).
+    T* OfThisThread() {
+        if (state == State::Live) [[likely]] return Object();
+        return state == State::NotMade ? Make() : nullptr;
+    }
+
+private:
+    enum class State : unsigned char { NotMade, Live, Ended };
+
+    T* Object() { return std::launder(reinterpret_cast<T*>(storage)); }
+
+    [[gnu::noinline]] T* Make() {
+        static_assert(std::is_trivially_destructible_v<ThreadLocalObject>,
+                      "a thread-local one registers no end of its own with the C library");
+        if (spares::ThisThreadEndedItsSpares()) {
+            state = State::Ended;
+            return nullptr;
+        }
+        T* object = ::new (static_cast<void*>(storage)) T();
+        state = State::Live;
+        end = [](spares::OfOneKind& kind) {
+            auto& self = static_cast<ThreadLocalObject&>(kind);
+            self.Object()->~T();
+            self.state = State::Ended;
+        };
+        spares::EndWithThisThread(*this);
+        return object;
+    }
+
+    alignas(T) std::byte storage[sizeof(T)]{};
+    State state = State::NotMade;
+};
+
 // Things an ended object hands back for the next one to reuse (its emptied
 // lists and texts, its memory), so that once a battle has warmed up the
 // objects it makes and ends by the hundred stop allocating them. Per thread,
@@ -45,8 +93,8 @@ public:
     // This thread's spares, made at the first ask; none once the thread has
     // ended them at its end (what is handed back after that is simply freed).
     static ThreadSpares* OfThisThread() {
-        if (state == State::Live) [[likely]] return Live();
-        return state == State::NotMade ? Make() : nullptr;
+        constinit thread_local ThreadLocalObject<ThreadSpares> spares;
+        return spares.OfThisThread();
     }
 
     ThreadSpares(const ThreadSpares&) = delete;
@@ -97,36 +145,15 @@ public:
     static constexpr std::size_t kFitLookBack = 16;
 
 private:
-    enum class State : unsigned char { NotMade, Live, Ended };
+    friend class ThreadLocalObject<ThreadSpares>;
 
     ThreadSpares() { items.reserve(kFirstRoom); }
     ~ThreadSpares() = default;
 
-    static ThreadSpares* Live() { return std::launder(reinterpret_cast<ThreadSpares*>(storage)); }
-
-    [[gnu::noinline]] static ThreadSpares* Make() {
-        static_assert(sizeof(ThreadSpares) <= sizeof(storage) && alignof(ThreadSpares) <= alignof(std::max_align_t));
-        if (spares::ThisThreadEndedItsSpares()) return nullptr;
-        ThreadSpares* spares = ::new (static_cast<void*>(storage)) ThreadSpares();
-        state = State::Live;
-        spares->ofOneKind.end = [](spares::OfOneKind&) {
-            Live()->~ThreadSpares();
-            state = State::Ended;
-        };
-        spares::EndWithThisThread(spares->ofOneKind);
-        return spares;
-    }
-
     static constexpr std::size_t kFirstRoom = 64;
-    // Plain thread-local memory, which asks the C library for nothing: the
-    // spares are made in it at the first ask and ended with the thread's
-    // others (see spares::EndWithThisThread).
-    alignas(std::max_align_t) static inline thread_local std::byte storage[sizeof(std::vector<Item>) + sizeof(spares::OfOneKind)];
-    static inline thread_local State state = State::NotMade;
     // The list's room comes from the thread's recycled blocks, so that a
     // kind first met in a battle takes no memory from the allocator.
     ObjectList<Item> items;
-    spares::OfOneKind ofOneKind;
 };
 
 // An empty list, with the room of one an ended owner handed back when there

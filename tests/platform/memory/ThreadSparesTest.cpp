@@ -449,6 +449,47 @@ TEST(ThreadSparesTest, EveryKindsSparesEndWithTheThreadAndThoseAskedForAfterAreN
     EXPECT_EQ(outcomes, (std::vector<int>{1, 0}));
 }
 
+// A thread's kept object that notes its end in the trace it was given.
+struct EndNoted {
+    std::vector<int>* trace = nullptr;
+    ~EndNoted() {
+        if (trace) trace->push_back(0);
+    }
+};
+
+// A thread-local that asks for the thread's kept object when the thread
+// ends, and notes whether it was still there.
+template <int Kind>
+struct AsksAtThreadEnd {
+    AsksAtThreadEnd(std::vector<int>& outcome, ThreadLocalObject<EndNoted>& kept) : outcome(&outcome), kept(&kept) {}
+    ~AsksAtThreadEnd() { outcome->push_back(kept->OfThisThread() != nullptr ? Kind : -Kind); }
+    std::vector<int>* outcome;
+    ThreadLocalObject<EndNoted>* kept;
+};
+
+// A kept object is made at the first ask, the same one answers every later
+// ask on its thread, each thread has its own, and it ends with the thread's
+// spares: a thread-local ending before them still finds it, one ending after
+// them finds none (and makes none again).
+TEST(ThreadLocalObjectTest, AThreadsObjectIsMadeAtTheFirstAskAndEndsWithItsSpares) {
+    static thread_local ThreadLocalObject<EndNoted> kept;
+    std::vector<int> trace;
+    std::thread([&trace] {
+        // Made before the thread's first spares: ends after them.
+        thread_local AsksAtThreadEnd<1> endsAfter(trace, kept);
+        EndNoted* object = kept.OfThisThread();
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(kept.OfThisThread(), object);
+        object->trace = &trace;
+        // Made after them: ends before them.
+        thread_local AsksAtThreadEnd<2> endsBefore(trace, kept);
+        EndNoted* othersObject = nullptr;
+        std::thread([&othersObject] { othersObject = kept.OfThisThread(); }).join();
+        EXPECT_NE(othersObject, object) << "another thread makes its own";
+    }).join();
+    EXPECT_EQ(trace, (std::vector<int>{2, 0, -1}));
+}
+
 // Every copy of a template holds the same few paths: each distinct text is
 // kept once, for every thread, and stays after the text it came from ends.
 TEST(LastingTextTest, EqualTextsShareOneCopyThatOutlivesTheirSources) {

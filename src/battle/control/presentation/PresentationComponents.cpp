@@ -11,6 +11,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/TemplateFieldValues.h"
 #include "platform/json/Mapper.h"
+#include "platform/memory/SpareNames.h"
 
 namespace battle {
 
@@ -33,17 +34,31 @@ using Effects = EffectFollowAnimationConfig;
 template <class T>
 using SharedLists = platform::engine::TemplateFieldValues<std::vector<T>>;
 
-// A template's entries are read once and shared by its copies.
+// A template's entries are read once and shared by its copies; `onRead`
+// sees them as they are read.
 template <class T>
 void ReadSharedList(const platform::engine::ComponentFields& fields, std::string_view key, SharedLists<T>& lists,
-                    Effects::Entries<T>& entries) {
+                    Effects::Entries<T>& entries, void (*onRead)(const std::vector<T>&) = nullptr) {
     const auto* value = fields.Value(key);
     if (!value) return;
-    entries = Effects::Entries<T>(lists.Get(*value, [key](const platform::json::Json& field) {
+    entries = Effects::Entries<T>(lists.Get(*value, [key, onRead](const platform::json::Json& field) {
         std::vector<T> list;
         ReadList(field, key, list);
+        if (onRead) onRead(list);
         return list;
     }));
+}
+
+// The effect pool keeps the path of each effect it first meets for the run
+// (LastingText): the paths of the effects a fighter's animations spawn are
+// kept as its template is read, so that its first spawn of one in play
+// finds the path kept.
+void KeepEffectPaths(const std::vector<Effects::AnimationConfig>& animations) {
+    for (const Effects::AnimationConfig& animation : animations) {
+        for (const Effects::EffectConfig& effect : animation.effectConfigs) {
+            platform::memory::LastingText(effect.vfxPrefabPath);
+        }
+    }
 }
 
 Effects::Mode ReadAnimMode(const platform::engine::ComponentFields& fields) {
@@ -130,7 +145,7 @@ void RegisterPresentationComponents(platform::engine::ComponentRegistry& registr
                                                                                    const platform::engine::ComponentFields& fields) {
         auto& config = object.AddComponent<EffectFollowAnimationConfig>();
         config.animMode = ReadAnimMode(fields);
-        ReadSharedList(fields, "animationConfigs", *animations, config.animationConfigs);
+        ReadSharedList(fields, "animationConfigs", *animations, config.animationConfigs, &KeepEffectPaths);
         ReadSharedList(fields, "soundAnimationConfigs", *sounds, config.soundAnimationConfigs);
         ReadSharedList(fields, "cameraAnimationConfigs", *cameras, config.cameraAnimationConfigs);
     });

@@ -6,6 +6,7 @@
 #include "battle/camera/MonsterNavigatorComponent.h"
 #include "core/ecs/EntitySystem.h"
 #include "platform/engine/scene/ObjectHandle.h"
+#include "platform/memory/SpareNames.h"
 #include "platform/render/CameraVisibility.h"
 
 namespace core {
@@ -80,6 +81,10 @@ private:
     bool arrowTemplateFailed = false;
     platform::render::CameraVisibility visibility;
     bool visibilityCollected = false;
+    // Room for the names of the arrows first made in play, lent while an
+    // arrow is made: the arrows of a wave's monsters out of view come at
+    // once, before any ended arrow has handed its name back.
+    platform::memory::TextReserve arrowNames{8, 32};
 };
 
 }  // namespace dungeon

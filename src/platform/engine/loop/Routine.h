@@ -37,9 +37,9 @@ public:
         Wait wait;
         std::exception_ptr error;
 
-        // Frames come from a per-thread pool of freed frames (RoutineFrames.cpp),
-        // so a battle that starts and ends routines every step allocates none
-        // once its busiest moment has been seen.
+        // Frames are blocks of their size's class from this thread's recycled
+        // blocks (RoutineFrames.cpp), so a battle that starts and ends
+        // routines every step allocates none, not even for its first ones.
         static void* operator new(std::size_t size);
         static void operator delete(void* frame, std::size_t size) noexcept;
 

@@ -38,10 +38,12 @@ private:
 
     // Names stay once seen: a scene has few distinct root names, and its
     // roots come and go under the same ones. Pooled copies are named apart
-    // ("FxHit3"), so a battle adds names as its pools grow: their entries
-    // take the memory ended entries left.
+    // ("FxHit3"), so a battle adds names as its pools grow: their entries,
+    // and the table's buckets as it grows, take the memory of their size
+    // class that ended ones left, or new blocks that ask the allocator for
+    // nothing.
     std::unordered_map<std::string, Roots, NameHash, std::equal_to<>,
-                       memory::RecyclingAllocator<std::pair<const std::string, Roots>>>
+                       memory::SizeClassAllocator<std::pair<const std::string, Roots>>>
         byName_;
 };
 

@@ -81,7 +81,8 @@ struct MaterialLoad {
 
 const MaterialLoad& KeptMaterialLoad(std::string_view path, bool weaponAlso) {
     // Entries only grow; a deque keeps the returned ones where they are.
-    thread_local std::deque<MaterialLoad> loads;
+    thread_local platform::memory::ThreadLocalObject<std::deque<MaterialLoad, platform::memory::SizeClassAllocator<MaterialLoad>>> kept;
+    auto& loads = *kept.OfThisThread();
     for (const MaterialLoad& load : loads) {
         if (load.weaponAlso == weaponAlso && load.path == path) return load;
     }

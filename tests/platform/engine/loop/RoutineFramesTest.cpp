@@ -2,10 +2,12 @@
 
 #include <array>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/loop/Routine.h"
 #include "platform/engine/loop/RoutineFramePool.h"
+#include "support/core/AllocationCounter.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -47,6 +49,24 @@ TEST(RoutineFrames, AnEndedRoutinesFrameServesTheNextOfItsSize) {
     while (!again.done()) again.resume();
     again.destroy();
     EXPECT_EQ(steps, 2) << "the reused frame runs its routine from the start";
+}
+
+// A routine first met in a battle, on a thread that has ended no routine of
+// its size yet, still takes its frame without asking the allocator.
+TEST(RoutineFrames, AFreshThreadsFirstFramesAskTheAllocatorForNothing) {
+    std::thread([] {
+        int steps = 0;
+        const std::size_t before = testsupport::AllocationCount();
+        Routine::Handle first = Counting(steps).Release();
+        Routine::Handle second = Counting(steps).Release();
+        EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+        EXPECT_NE(first.address(), second.address());
+        for (Routine::Handle handle : {first, second}) {
+            while (!handle.done()) handle.resume();
+            handle.destroy();
+        }
+        EXPECT_EQ(steps, 4);
+    }).join();
 }
 #endif
 
