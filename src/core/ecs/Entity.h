@@ -101,8 +101,8 @@ private:
 
     // AddComponent for a kind new to the program or the world, or one the
     // entity has (replaced in place). It takes the component by reference,
-    // so that it is moved once, into its place: a move that throws there
-    // leaves the entity as a failed store should.
+    // so that one whose move may throw is moved once, into its place: a
+    // move that throws there leaves the entity as a failed store should.
     template <class T>
     T& AddComponentOutOfLine(T&& component);
 

@@ -47,7 +47,16 @@ Entity& EntityManager::Create() {
     }
     entity.record_->activePlace = static_cast<uint32_t>(active_.Count()) + activePlaceBase_;
     active_.Add(&entity);
-    for (EntityProcessingSystemWithTime* system : world_.SystemManager().processing_.acceptingBare) system->Admit(entity);
+    const SystemManager::ProcessingSystems& processing = world_.SystemManager().processing_;
+    if (admittingAtOnce_) {
+        for (EntityProcessingSystemWithTime* system : processing.acceptingBare) system->Admit(entity);
+    } else if (!processing.all.empty()) {
+        // Made between passes: it joins the lists before the next pass with
+        // the kinds it has gained by then, so adding its components tells no
+        // system. A world without such systems queues nothing, however many
+        // entities it makes without a pass.
+        AdmitAtNextPass(entity);
+    }
     return entity;
 }
 
@@ -101,7 +110,8 @@ void EntityManager::DropKind(Entity& entity, int kind) {
     KindLost(entity, kind);
 }
 
-void EntityManager::DestroyComponents(Entity& entity) {
+// Inlined into Free below.
+[[gnu::always_inline]] inline void EntityManager::DestroyComponents(Entity& entity) {
     // A component's destructor may still look at the components that came
     // before it, so each kind leaves the mask as its component goes.
     Entity::Record& record = *entity.record_;
@@ -174,8 +184,17 @@ void EntityManager::AdmitWaiting() {
     waitingEntities_.clear();
 }
 
-// Unlist and Free are inlined, so that a lone deletion outside an update
-// makes no call but the components' destructors.
+// Announce, Unlist and Free are inlined, as DestroyComponents above, so that
+// a lone deletion outside an update makes no call but the storages'
+// removals and those the lists and the index by id make.
+[[gnu::always_inline]] inline void EntityManager::Announce(Entity& entity) {
+    // Most entities have no tag or group: they skip the calls that would
+    // find nothing to do.
+    if (!entity.record_->tag.empty()) world_.TagManager().Unregister(entity);
+    if (!entity.record_->group.empty()) ChangeGroup(entity, {});
+    world_.SystemManager().NotifyRemoved(entity);
+}
+
 [[gnu::always_inline]] inline void EntityManager::Unlist(Entity& entity) {
     TellListingSystems(entity, [&entity](EntityProcessingSystemWithTime& system) { system.Unlist(entity); });
     active_[static_cast<int>(entity.record_->activePlace - activePlaceBase_)] = nullptr;
@@ -236,14 +255,6 @@ void EntityManager::RemoveQueued(std::size_t announced) {
     for (Entity* entity : leaving_) Free(*entity);
     leaving_.clear();
     applyingRemovals_ = false;
-}
-
-void EntityManager::Announce(Entity& entity) {
-    // Most entities have no tag or group: they skip the calls that would
-    // find nothing to do.
-    if (!entity.record_->tag.empty()) world_.TagManager().Unregister(entity);
-    if (!entity.record_->group.empty()) ChangeGroup(entity, {});
-    world_.SystemManager().NotifyRemoved(entity);
 }
 
 void EntityManager::CloseActiveHoles() {

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 #include "core/ListenerList.h"
 #include "core/ecs/Aspect.h"
@@ -137,10 +139,10 @@ private:
     // Update the lists of the systems whose aspect names the kind, which the
     // entity gained or lost: no other system's answer can change.
     void KindGained(Entity& entity, int kind);
-    // Queues the entity, which gained a kind some system names while no pass
-    // can run, to be offered to the systems before the next pass: until then
-    // none can tell, and the entities made between updates join each list in
-    // one go, each offered once however many kinds it gained.
+    // Queues the entity, made or gaining a kind some system names while no
+    // pass can run, to be offered to the systems before the next pass: until
+    // then none can tell, and the entities made between updates join each
+    // list in one go, each offered once however many kinds it gained.
     void AdmitAtNextPass(Entity& entity);
     // Offers each queued entity that is still in the world to every
     // processing system.
@@ -216,18 +218,36 @@ private:
     bool applyingRemovals_ = false;
 };
 
+namespace detail {
+// What AddComponent hands its out-of-line path: a copy of the component when
+// its move cannot throw, so the caller's component never has its address
+// taken; else the component itself, to be moved once, into its place.
 template <class T>
-T& Entity::AddComponent(T component) {
+[[gnu::always_inline]] inline decltype(auto) HandedOutOfLine(T& component) {
+    if constexpr (std::is_nothrow_move_constructible_v<T>) {
+        return T(std::move(component));
+    } else {
+        return std::move(component);
+    }
+}
+}  // namespace detail
+
+// Inline, with a component whose address is never taken on the usual path:
+// its fields go from where the caller computed them straight to its place.
+// A component the caller wrote field by field and the store read back whole
+// would wait for those writes to reach memory first.
+template <class T>
+[[gnu::always_inline]] inline T& Entity::AddComponent(T component) {
     static_assert(kMaxComponentTypes <= 256, "kinds are listed in bytes");
     // The usual case, a kind the entity lacks whose storage the world has,
     // runs without a call until the systems or listeners are told; the
     // others take the full path out of line, so the usual one keeps few
     // registers to save.
     const int kind = KnownComponentTypeIndex<T>();
-    if (kind < 0) [[unlikely]] return AddComponentOutOfLine(std::move(component));
+    if (kind < 0) [[unlikely]] return AddComponentOutOfLine(detail::HandedOutOfLine(component));
     const auto bit = static_cast<std::size_t>(kind);
     ComponentStorageBase* const storage = manager_->storages_[bit].get();
-    if (!storage || mask_[bit]) [[unlikely]] return AddComponentOutOfLine(std::move(component));
+    if (!storage || mask_[bit]) [[unlikely]] return AddComponentOutOfLine(detail::HandedOutOfLine(component));
     T& stored = static_cast<ComponentStorage<T>*>(storage)->PutInEmpty(slot_, std::move(component));
     record_->kindsInAddOrder[record_->kindCount++] = static_cast<uint8_t>(kind);
     mask_[bit] = true;

@@ -144,7 +144,7 @@ private:
     }
     // Unlists the entity, which leaves the world. The list itself tells
     // whether it holds the entity, for less than asking the aspect.
-    void Unlist(const Entity& entity) { entities_.Erase(entity); }
+    [[gnu::always_inline]] void Unlist(const Entity& entity) { entities_.Erase(entity); }
     // Has passes leave the listed entity out, or take it in again, as its
     // deleting state says.
     void DeletingStateChanged(const Entity& entity) { entities_.DeletingStateChanged(entity); }

@@ -66,17 +66,11 @@ public:
     }
 
     // The object at the taken place of the id is done with it: once every
-    // place of its page is, the page goes aside for later ids.
-    void Release(int32_t id) {
+    // place of its page is, the page goes aside for later ids. Inline
+    // wherever it is called, as most releases only count.
+    [[gnu::always_inline]] void Release(int32_t id) {
         Page*& place = ring_[PageOf(id) & ringMask_];
-        if (--place->taken > 0) return;
-        spare_.push_back(place);
-        place = vacant_;
-        while (pageSpan_ > 0 && ring_[firstPage_ & ringMask_] == vacant_) {
-            ++firstPage_;
-            --pageSpan_;
-        }
-        while (pageSpan_ > 0 && ring_[(firstPage_ + pageSpan_ - 1) & ringMask_] == vacant_) --pageSpan_;
+        if (--place->taken == 0) [[unlikely]] SetAside(place);
     }
 
 private:
@@ -97,6 +91,17 @@ private:
 
     static uint32_t PageOf(int32_t id) { return static_cast<uint32_t>(id) >> kPageIdsLog2; }
     static std::size_t PlaceOf(int32_t id) { return static_cast<uint32_t>(id) & (kPageIds - 1); }
+
+    // Out of line: a page empties once per kPageIds ids.
+    [[gnu::noinline]] void SetAside(Page*& place) {
+        spare_.push_back(place);
+        place = vacant_;
+        while (pageSpan_ > 0 && ring_[firstPage_ & ringMask_] == vacant_) {
+            ++firstPage_;
+            --pageSpan_;
+        }
+        while (pageSpan_ > 0 && ring_[(firstPage_ + pageSpan_ - 1) & ringMask_] == vacant_) --pageSpan_;
+    }
 
     // The list aside keeps room for every page, so setting one aside never
     // allocates.

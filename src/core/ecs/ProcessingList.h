@@ -78,8 +78,9 @@ public:
         InsertAmong(entity);
     }
 
-    // Nothing when the entity is not listed.
-    void Erase(const Entity& entity) {
+    // Nothing when the entity is not listed. Inline wherever it is called:
+    // an entity that leaves is erased from every list of its kinds.
+    [[gnu::always_inline]] void Erase(const Entity& entity) {
         const std::size_t index = PlaceOf(entity);
         if (index == kNotListed) return;
         ++edits_;

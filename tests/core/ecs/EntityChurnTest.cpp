@@ -826,6 +826,9 @@ TEST(EntityChurn, EntitiesChangedBetweenUpdatesJoinTheListsBeforeTheNextPass) {
     };
     const Case cases[] = {
         {"made", [](BetweenUpdatesWorld& w) { w.Make(true), w.Make(false); }, {0, 2, 4, 6}, {0, 1, 2, 3, 4, 5, 6, 7}, {}},
+        {"made bare", [](BetweenUpdatesWorld& w) { w.world.CreateEntity(); }, {0, 2, 4}, {0, 1, 2, 3, 4, 5}, {}},
+        {"made bare and deleted", [](BetweenUpdatesWorld& w) { w.world.CreateEntity().Delete(); }, {0, 2, 4},
+         {0, 1, 2, 3, 4, 5}, {}},
         {"made and deleted, its slot taken by the next",
          [](BetweenUpdatesWorld& w) {
              w.Make(true).Delete();
