@@ -63,6 +63,11 @@ const std::shared_ptr<const core::StateMachine::Transitions>& MonsterStateMachin
     return shared;
 }
 
+void MonsterStateMachine::MakeSharedParts() {
+    SharedMonsterTransitions();
+    NoEquippedSkills();
+}
+
 void MonsterStateMachine::DefineTransitions() { Machine().ShareTransitions(SharedMonsterTransitions()); }
 
 }  // namespace battle

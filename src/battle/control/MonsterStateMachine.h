@@ -20,11 +20,14 @@ public:
     // The monster's transitions; "Die" has no row.
     static const TransitionTable& MonsterTransitions();
     // Those transitions as every monster's machine shares them, built on the
-    // first ask: the monster templates ask at the battle's set-up, so the
-    // first monster of a wave finds them made.
+    // first ask.
     static const std::shared_ptr<const core::StateMachine::Transitions>& SharedMonsterTransitions();
     // The moves of every monster: none.
     static const skills::EquippedSkills& NoEquippedSkills();
+    // Makes what every monster's machine shares (the two above): the monster
+    // templates do at the battle's set-up, so the first monster of a wave
+    // finds them made.
+    static void MakeSharedParts();
 
     MonsterStateMachine(Key key, UserInput& userInput, Animation& animation, Movement& movement, Event& event,
                         Hero& hero, skills::Character& character);

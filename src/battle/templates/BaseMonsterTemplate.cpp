@@ -111,7 +111,7 @@ CharacterMediatorComponent& MediatorOf(core::Entity& entity) {
 BaseMonsterTemplate::BaseMonsterTemplate(TemplateServices services, FighterBuildServices buildServices)
     : BaseEntityTemplate(std::move(services)), buildServices(std::move(buildServices)) {
     // Made with the battle's templates rather than with its first monster.
-    MonsterStateMachine::SharedMonsterTransitions();
+    MonsterStateMachine::MakeSharedParts();
 }
 
 BaseMonsterTemplate::~BaseMonsterTemplate() = default;

@@ -24,6 +24,22 @@ void CharacterObjectCaching::Init() {
     initialised = true;
 }
 
+namespace {
+
+std::size_t MaterialsUnder(const platform::engine::SceneObject& node) {
+    std::size_t count = 0;
+    if (const auto* renderer = node.GetComponent<platform::engine::Renderer>()) count += renderer->SharedMaterials().size();
+    for (int i = 0; i < node.ChildCount(); ++i) count += MaterialsUnder(*node.GetChild(i));
+    return count;
+}
+
+}  // namespace
+
+void CharacterObjectCaching::KeepRoomForMaterialsOf(const platform::engine::SceneObject& model) {
+    // The model's list and the renderer's that takes them.
+    platform::memory::KeepSpareLists<Materials::value_type>(2, MaterialsUnder(model));
+}
+
 void CharacterObjectCaching::UpdateFlashableMaterials() {
     flashable.clear();
     const std::size_t rendererCount = bodyRenderers.size() + weaponRenderers.size();

@@ -35,6 +35,11 @@ public:
     // The cache on the model, added when there is none and initialised when
     // it has not been.
     static CharacterObjectCaching& On(platform::engine::SceneObject& model);
+    // Keeps this thread lists with room for all the model's materials, which
+    // a change of its materials takes (GetMaterials, SetMaterials): at the
+    // load of the pool that copies it, so that the first copy whose
+    // materials change in play finds them.
+    static void KeepRoomForMaterialsOf(const platform::engine::SceneObject& model);
 
     // Finds the pivot, the renderers and the materials again.
     void Init();

@@ -35,6 +35,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/render/FontMetrics.h"
+#include "platform/tween/PlayTween.h"
 #include "platform/ui/UiComponents.h"
 
 namespace dungeon {
@@ -137,8 +138,10 @@ void InitBattleInterfaceCmd::Run() {
             platform::ui::PrepareLabelFontsUnder(*screen, *services.fonts);
     }
     if (services.sounds) services.sounds->Prepare(StartBossWarningEffectCmd::kWarningSound);
-    // What the pickup banner shows of the pieces the battle drops.
+    // What the pickup banner shows of the pieces the battle drops, and the
+    // list its first play takes.
     reward_cell::KeepEquipmentTexts();
+    platform::tween::PlayTween::KeepRoomForPlays();
 }
 
 DungeonInterfaceView& InitDungeonInterfaceCmd::GetInstance(const BattleInterfaceServices& services) {

@@ -1,5 +1,6 @@
 #include "platform/memory/ThreadSpares.h"
 
+#include "platform/memory/RecycledBlocks.h"
 #include "platform/memory/SpareNames.h"
 
 #include <mutex>
@@ -84,7 +85,10 @@ const std::string& LastingText(std::string_view text) {
     static const std::string* const none = new std::string();
     if (text.empty()) return *none;
     static std::mutex guard;
-    static auto* const kept = new std::set<std::string, std::less<>>();
+    // Its nodes are blocks cut from the recycled runs, which are never freed
+    // either: a text first met in play takes nothing from the allocator but
+    // the room of a long text.
+    static auto* const kept = new std::set<std::string, std::less<>, RecyclingAllocator<std::string>>();
     const std::lock_guard lock(guard);
     const auto found = kept->find(text);
     if (found != kept->end()) return *found;

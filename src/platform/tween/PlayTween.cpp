@@ -22,7 +22,12 @@ void AppendGroupTweens(engine::SceneObject& object, int tweenGroup, bool include
     for (int i = 0; i < object.ChildCount(); ++i) AppendGroupTweens(*object.GetChild(i), tweenGroup, true, found);
 }
 
+// More than the tweens of any popup's group.
+constexpr std::size_t kTweensOfAGroup = 16;
+
 }  // namespace
+
+void PlayTween::KeepRoomForPlays() { memory::KeepSpareLists<Tweener*>(1, kTweensOfAGroup); }
 
 void PlayTween::Forget() {
     for (const Started& started : started_) {

@@ -41,6 +41,9 @@ public:
     // run at once).
     int Play(bool forward);
     bool IsPlaying() const { return running_ > 0; }
+    // Keeps this thread a list with room for the tweens of a play's group:
+    // at the load of a screen whose popups are first made and played in play.
+    static void KeepRoomForPlays();
 
 protected:
     void OnDestroy() override { Forget(); }

@@ -6,6 +6,7 @@
 
 #include "battle/templates/MonsterSkillRecords.h"
 #include "battle/templates/pool/MonsterObjectItem.h"
+#include "battle/view/CharacterObjectCaching.h"
 #include "core/Errors.h"
 #include "core/pool/Config.h"
 #include "core/pool/GameObjectItem.h"
@@ -115,6 +116,7 @@ void MonsterPool::WarmUp(const std::vector<WarmUpEntry>& pools) {
         if (!monsterTemplate) continue;
         for (int made = 0; made < count; ++made) {
             SceneObject& copy = Copy(*monsterTemplate, true);
+            if (made == 0) CharacterObjectCaching::KeepRoomForMaterialsOf(copy);
             if (auto* item = copy.GetComponent<MonsterObjectItem>()) {
                 Return(item, false);
             } else {
