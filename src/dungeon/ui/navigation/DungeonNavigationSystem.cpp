@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <exception>
-#include <optional>
 #include <stdexcept>
 
 #include "battle/camera/CameraComponent.h"
@@ -107,10 +106,11 @@ void DungeonNavigationSystem::AttachArrow(battle::MonsterNavigatorComponent& nav
             interfaceCameraObject =
                 PopupCameraObject(*services.scene, *services.resources, helpers::PopupCamera::UI_1).Handle();
         }
-        std::optional<platform::memory::TextReserve::Lending> lending(std::in_place, arrowNames);
-        auto made = platform::engine::InstantiateTemplate(services.resources->Assets(), *services.scene,
-                                                           MonsterNavigatorView::kTemplatePath, hudRoot);
-        lending.reset();
+        auto made = [&] {
+            const platform::memory::TextReserve::Lending lending(arrowNames);
+            return platform::engine::InstantiateTemplate(services.resources->Assets(), *services.scene,
+                                                         MonsterNavigatorView::kTemplatePath, hudRoot);
+        }();
         if (!made.Ok()) throw std::runtime_error(made.ErrorMessage());
         platform::engine::SceneObject& arrow = *made.Value();
         auto* view = arrow.GetComponent<MonsterNavigatorView>();

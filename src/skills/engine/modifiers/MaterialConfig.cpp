@@ -79,10 +79,14 @@ struct MaterialLoad {
     bool weaponAlso = false;
 };
 
+using MaterialLoads = std::deque<MaterialLoad, platform::memory::SizeClassAllocator<MaterialLoad>>;
+
 const MaterialLoad& KeptMaterialLoad(std::string_view path, bool weaponAlso) {
     // Entries only grow; a deque keeps the returned ones where they are.
-    thread_local platform::memory::ThreadLocalObject<std::deque<MaterialLoad, platform::memory::SizeClassAllocator<MaterialLoad>>> kept;
-    auto& loads = *kept.OfThisThread();
+    thread_local platform::memory::ThreadLocalObject<MaterialLoads> kept;
+    MaterialLoads* const found = kept.OfThisThread();
+    if (found == nullptr) throw core::InvalidOperationError("A thread that has ended its kept objects changes no material");
+    MaterialLoads& loads = *found;
     for (const MaterialLoad& load : loads) {
         if (load.weaponAlso == weaponAlso && load.path == path) return load;
     }

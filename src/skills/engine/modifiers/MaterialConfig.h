@@ -74,9 +74,9 @@ public:
     void FindRenderers();
     // Remembers the originals not remembered yet, then requests the material
     // (a text that lasts, as the looks' paths above); when it arrives, body
-    // and head, and the weapon when weaponAlso, draw their own copy of it. A failed load is logged as "Error while load
-    // material of path <path>. Detail: <error>"; any other failure is logged
-    // with its stack.
+    // and head, and the weapon when weaponAlso, draw their own copy of it. A
+    // failed load is logged as "Error while load material of path <path>.
+    // Detail: <error>"; any other failure is logged with its stack.
     void ChangeMaterial(std::string_view materialPath, bool weaponAlso);
 
 private:
